@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+// Something attached to a scene object; the object owns it.
+class Component : public Object {
+public:
+    SceneObject& GetSceneObject() const { return *m_sceneObject; }
+    Transform& GetTransform() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class SceneObject;
+    SceneObject* m_sceneObject = nullptr;
+};
+
+} // namespace engine
