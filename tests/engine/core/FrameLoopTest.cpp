@@ -1,0 +1,181 @@
+#include "Recorder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using engine::testing::Recorder;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Records what happens in which phase so the order of one frame can be read back.
+class PhaseProbe : public Recorder {
+public:
+    bool destroySelfInUpdate = false;
+
+protected:
+    void Update() override
+    {
+        Recorder::Update();
+        if (destroySelfInUpdate) engine::Destroy(&GetSceneObject());
+    }
+};
+
+Routine RecordEachFrame(std::vector<std::string>* journal)
+{
+    for (;;) {
+        co_await NextFrame{};
+        journal->push_back("routine");
+    }
+}
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    // One fixed step per frame keeps the journals short and exact.
+    FrameLoopTest()
+    {
+        engine.Time().SetFrameStep(0.02f);
+        engine.Time().SetFixedStep(0.02f);
+    }
+
+    std::vector<std::string> journal; // outlives the engine, whose teardown still records
+    Engine engine;
+};
+
+TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder)
+{
+    auto* probe = SceneObject::Create("probe")->AddComponent<PhaseProbe>();
+    probe->journal = &journal;
+    engine.Step(); // Awake, OnEnable already ran at AddComponent; Start runs in this frame
+    probe->StartRoutine(RecordEachFrame(&journal));
+
+    for (FramePhase phase : {FramePhase::Input, FramePhase::FixedStep, FramePhase::Update, FramePhase::Animation,
+             FramePhase::InverseKinematics, FramePhase::LateUpdate}) {
+        static const char* names[] = {"input", "physics", "update-hook", "animation", "ik", "late-hook"};
+        engine.Hooks().Add(phase, [this, phase] { journal.push_back(names[static_cast<int>(phase)]); });
+    }
+    engine.RunNextFrame([this] { journal.push_back("next-frame"); });
+    probe->destroySelfInUpdate = true;
+    journal.clear();
+
+    engine.Step();
+
+    EXPECT_THAT(journal,
+        ElementsAre("input", "r.FixedUpdate", "physics", "r.Update", "update-hook", "routine", "animation", "ik",
+            "r.LateUpdate", "late-hook", "next-frame", "r.OnDisable", "r.OnDestroy"));
+}
+
+TEST_F(FrameLoopTest, LifecycleCallbacksRunOnceInOrder)
+{
+    auto* object = SceneObject::Create("object");
+    auto* recorder = object->AddComponent<Recorder>();
+    recorder->journal = &journal; // Awake and OnEnable ran before the journal was set
+    journal.clear();
+
+    engine.Step();
+    engine.Step();
+    object->SetActive(false);
+    object->SetActive(true);
+    engine::DestroyImmediate(object);
+
+    EXPECT_THAT(journal,
+        ElementsAre("r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate",
+            "r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnDestroy"));
+}
+
+TEST_F(FrameLoopTest, InactiveObjectWakesWhenFirstActivated)
+{
+    auto* parent = SceneObject::Create("parent");
+    parent->SetActive(false);
+    auto* child = SceneObject::Create("child", &parent->GetTransform());
+    auto* recorder = child->AddComponent<Recorder>();
+    recorder->journal = &journal;
+    engine.Step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+
+    parent->SetActive(true);
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
+}
+
+TEST_F(FrameLoopTest, DisabledBehaviourSkipsUpdatesAndStartsWhenEnabled)
+{
+    auto* recorder = SceneObject::Create("object")->AddComponent<Recorder>();
+    recorder->journal = &journal;
+    recorder->SetEnabled(false);
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("r.OnDisable"));
+
+    journal.clear();
+    recorder->SetEnabled(true);
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
+}
+
+TEST_F(FrameLoopTest, NextFrameAndEndOfFrameQueues)
+{
+    engine.RunAtEndOfFrame([this] { journal.push_back("end-of-frame 1"); });
+    engine.RunNextFrame([this] {
+        journal.push_back("next-frame 1");
+        // Queued while the queue runs: both wait for the following frame.
+        engine.RunAtEndOfFrame([this] { journal.push_back("end-of-frame 2"); });
+        engine.RunNextFrame([this] { journal.push_back("next-frame 2"); });
+    });
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("end-of-frame 1", "next-frame 1"));
+    journal.clear();
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("end-of-frame 2", "next-frame 2"));
+    journal.clear();
+    engine.Step();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(FrameLoopTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame)
+{
+    auto* object = SceneObject::Create("doomed");
+    auto* probe = object->AddComponent<PhaseProbe>();
+    probe->journal = &journal;
+    const Ref<SceneObject> handle(object);
+    const Ref<PhaseProbe> behaviourHandle(probe);
+    engine.Step();
+
+    bool seenAliveAfterDestroy = false;
+    engine.Hooks().Add(FramePhase::LateUpdate, [&] { seenAliveAfterDestroy = static_cast<bool>(handle); });
+    probe->destroySelfInUpdate = true;
+    engine.Step();
+
+    EXPECT_TRUE(seenAliveAfterDestroy);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(behaviourHandle);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 0);
+}
+
+TEST_F(FrameLoopTest, WeakHandleOfAReusedSlotStaysNone)
+{
+    auto* first = SceneObject::Create("first");
+    const Ref<SceneObject> stale(first);
+    engine::DestroyImmediate(first);
+    auto* second = SceneObject::Create("second");
+    EXPECT_FALSE(stale);
+    EXPECT_TRUE(Ref<SceneObject>(second));
+}
+
+TEST_F(FrameLoopTest, TimeAdvancesByTheFrameStepScaledByTheTimeScale)
+{
+    engine.Time().SetTimeScale(0.5f);
+    engine.StepFrames(50);
+    EXPECT_EQ(engine.Time().FrameCount(), 50);
+    EXPECT_NEAR(engine.Time().Elapsed(), 0.5, 1e-5);
+    EXPECT_NEAR(engine.Time().RealtimeSinceStartup(), 1.0, 1e-5);
+    EXPECT_NEAR(engine.Time().FixedElapsed(), 0.5, 0.02);
+}
+
+} // namespace
