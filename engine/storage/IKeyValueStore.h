@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Player progress kept as ints and strings by key. A key holds one value of one kind:
+// reading it as the other kind gives the default, and setting it as the other kind replaces it.
+class IKeyValueStore {
+public:
+    virtual ~IKeyValueStore() = default;
+
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    // All keys in byte order, for maintenance tools.
+    virtual std::vector<std::string> Keys() const = 0;
+
+    // Writes return false (after logging) when the value could not be stored.
+    virtual bool SetInt(std::string_view key, int value) = 0;
+    virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    // Deleting a missing key is not a failure.
+    virtual bool DeleteKey(std::string_view key) = 0;
+    // Makes everything written so far safe against power loss, not only a crash.
+    virtual bool Save() = 0;
+};
+
+} // namespace engine

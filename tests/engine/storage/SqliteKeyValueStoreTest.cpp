@@ -1,0 +1,319 @@
+#include "engine/log/LogCapture.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/engine/storage/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using engine::LogCapture;
+using engine::SqliteKeyValueStore;
+using engine::testing::ReadFile;
+using engine::testing::ScratchDirectory;
+using engine::testing::WriteFile;
+using Level = engine::Log::Level;
+
+// The moved-aside store files in the directory, without their side files.
+std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& directory)
+{
+    static const std::regex name(R"(prefs\.db\.corrupt-[0-9]{8}-[0-9]{6}(-[0-9]+)?)");
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+    }
+    return found;
+}
+
+void RunSql(const std::filesystem::path& file, const char* sql)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST(SqliteKeyValueStoreTest, ValuesSurviveReopening)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    {
+        auto store = SqliteKeyValueStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetInt("coins", 250));
+        ASSERT_TRUE(store->SetString("digits", "250"));
+        ASSERT_TRUE(store->SetString("empty", ""));
+        ASSERT_TRUE(store->SetString("removed", "soon gone"));
+        ASSERT_TRUE(store->DeleteKey("removed"));
+    }
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 250);
+    EXPECT_EQ(store->GetString("coins", "not a string"), "not a string");
+    EXPECT_EQ(store->GetString("digits"), "250");
+    EXPECT_EQ(store->GetInt("digits", -1), -1);
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"coins", "digits", "empty"}));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(SqliteKeyValueStoreTest, SaveFoldsTheLogIntoTheDatabaseFile)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetString("progress", std::string(8192, 'p')));
+    const std::filesystem::path wal = directory / "prefs.db-wal";
+    ASSERT_TRUE(std::filesystem::exists(wal));
+    EXPECT_GT(std::filesystem::file_size(wal), 8192u);
+
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+    EXPECT_GT(std::filesystem::file_size(file), 8192u);
+    EXPECT_EQ(store->GetString("progress"), std::string(8192, 'p'));
+}
+
+TEST(SqliteKeyValueStoreTest, DirectoryThatCannotBeCreatedFailsTheOpen)
+{
+    ScratchDirectory directory;
+    WriteFile(directory / "blocker", "a file where a directory should be");
+    LogCapture log;
+    EXPECT_EQ(SqliteKeyValueStore::Open(directory / "blocker" / "data" / "prefs.db"), nullptr);
+    EXPECT_TRUE(log.Contains(Level::Error, (directory / "blocker" / "data").string()));
+}
+
+TEST(SqliteKeyValueStoreTest, LockedFileIsLeftAlone)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    RunSql(file, "CREATE TABLE other(x)");
+    const std::string original = ReadFile(file);
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_EQ(SqliteKeyValueStore::Open(file), nullptr);
+        EXPECT_TRUE(log.Contains(Level::Error, file.string()));
+        EXPECT_FALSE(log.Contains(Level::Error, "unreadable"));
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(MovedAside(directory.Path()).empty());
+    EXPECT_TRUE(ReadFile(file) == original);
+}
+
+// Each damage leaves a file that must not be used as a store.
+struct Damage {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> apply;
+};
+
+void FillStore(const std::filesystem::path& file)
+{
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(1000, 'v')));
+}
+
+void Overwrite(const std::filesystem::path& file, std::size_t offset, std::size_t count, char byte)
+{
+    std::string bytes = ReadFile(file);
+    ASSERT_GE(bytes.size(), offset + count);
+    bytes.replace(offset, count, count, byte);
+    WriteFile(file, bytes);
+}
+
+std::string Garbage(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+const Damage Damages[] = {
+    {"Garbage", [](const auto& file) { WriteFile(file, Garbage(10000)); }},
+    {"Text", [](const auto& file) { WriteFile(file, "player=1\ncoins=250\n"); }},
+    {"BrokenHeader",
+     [](const auto& file) {
+         FillStore(file);
+         Overwrite(file, 16, 8, '\xff');
+     }},
+    {"BrokenPages",
+     [](const auto& file) {
+         FillStore(file);
+         Overwrite(file, 4096, 3 * 4096, '\x5a');
+     }},
+    {"WrongTable", [](const auto& file) { RunSql(file, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); }},
+    {"OtherTables", [](const auto& file) { RunSql(file, "CREATE TABLE scores(player, points)"); }},
+};
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+class SqliteUnreadableFileTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(SqliteUnreadableFileTest, IsMovedAsideAndAFreshStoreStarts)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    GetParam().apply(file);
+    ASSERT_FALSE(HasFailure());
+    const std::string original = ReadFile(file);
+
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(log.Count(Level::Error, "Store file '" + file.string() + "' is unreadable"), 1);
+
+    const auto moved = MovedAside(directory.Path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(log.Contains(Level::Error, moved[0].string()));
+    EXPECT_TRUE(ReadFile(moved[0]) == original);
+
+    EXPECT_TRUE(store->Keys().empty());
+    ASSERT_TRUE(store->SetInt("coins", 5));
+    store.reset();
+    store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(MovedAside(directory.Path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, SqliteUnreadableFileTest, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteKeyValueStoreTest, UnreadableFileTakesItsSideFilesAlong)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    WriteFile(file, Garbage(5000));
+    WriteFile(directory / "prefs.db-wal", "old log");
+    WriteFile(directory / "prefs.db-shm", "old index");
+
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    const auto moved = MovedAside(directory.Path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(ReadFile(moved[0]) == Garbage(5000));
+    EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), "old log");
+    // The shared-memory index is scratch space that SQLite rebuilds; only its move matters.
+    EXPECT_TRUE(std::filesystem::exists(moved[0].string() + "-shm"));
+    EXPECT_TRUE(store->SetInt("coins", 1));
+}
+
+// The crash test: a child writes self-checking values in a tight loop and is killed mid-burst.
+constexpr int CrashKeyCount = 50;
+
+std::string CrashKey(int index)
+{
+    return "slot" + std::to_string(index);
+}
+
+// "<generation>:<length>:<payload>", the payload's length and bytes derived from both numbers.
+std::string CrashValue(int generation, int index)
+{
+    const std::size_t length = 4096 + static_cast<std::size_t>((generation * 131 + index * 17) % 1024);
+    std::string payload(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) payload[i] = static_cast<char>('a' + (generation * 7 + index * 3 + i) % 26);
+    return std::to_string(generation) + ":" + std::to_string(length) + ":" + payload;
+}
+
+// The generation of a complete value for this key, or nullopt for a torn or foreign one.
+std::optional<int> CrashGeneration(const std::string& value, int index)
+{
+    const auto colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > 9) return std::nullopt;
+    const int generation = std::stoi(value.substr(0, colon));
+    if (value != CrashValue(generation, index)) return std::nullopt;
+    return generation;
+}
+
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int firstGeneration, int progressPipe)
+{
+    alarm(20); // never outlive a parent that stopped waiting
+    auto store = SqliteKeyValueStore::Open(file);
+    if (!store) _exit(2);
+    for (int generation = firstGeneration; generation < firstGeneration + 100000; ++generation) {
+        for (int index = 0; index < CrashKeyCount; ++index) {
+            if (!store->SetString(CrashKey(index), CrashValue(generation, index))) _exit(3);
+        }
+        const char done = 1;
+        if (write(progressPipe, &done, 1) != 1) _exit(4);
+    }
+    _exit(5);
+}
+
+TEST(SqliteKeyValueStoreTest, ProcessKilledMidBurstLeavesNoTornValue)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    // Each round kills a writer at a different depth; later rounds also recover a crashed file.
+    const int generationsBeforeKill[] = {1, 3, 14};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int firstGeneration = round * 1000000 + 1;
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteUntilKilled(file, firstGeneration, fds[1]);
+        }
+        close(fds[1]);
+        int reported = 0;
+        char byte = 0;
+        while (reported < generationsBeforeKill[round] && read(fds[0], &byte, 1) == 1) ++reported;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        ASSERT_EQ(reported, generationsBeforeKill[round]) << "writer ended early, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(log.Messages(Level::Error).empty());
+        // Keys are written in order each generation, so committed generations only step down by one.
+        const int lastComplete = firstGeneration + reported - 1;
+        std::optional<int> first;
+        std::optional<int> previous;
+        for (int index = 0; index < CrashKeyCount; ++index) {
+            const std::optional<int> generation = CrashGeneration(store->GetString(CrashKey(index)), index);
+            ASSERT_TRUE(generation.has_value()) << "torn value in " << CrashKey(index);
+            EXPECT_GE(*generation, lastComplete);
+            if (previous) {
+                EXPECT_LE(*generation, *previous);
+            }
+            if (!first) first = generation;
+            previous = generation;
+        }
+        EXPECT_LE(*first - *previous, 1);
+    }
+}
+
+} // namespace
