@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +13,28 @@
 
 namespace app {
 
+namespace {
+
+std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, std::ostream& out)
+{
+    const auto directory = engine::DataDirectory::Resolve(options.dataDir);
+    if (!directory) return nullptr;
+    auto store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName);
+    if (!store) return nullptr;
+    if (options.fresh) {
+        for (const std::string& key : store->Keys()) store->DeleteKey(key);
+    }
+    out << "Progress is kept in " << directory->string() << (options.fresh ? " (starting fresh)" : "") << "\n";
+    return store;
+}
+
+} // namespace
+
 int Play(const PlayOptions& options, std::ostream& out)
 {
+    const auto progress = OpenProgress(options, out);
+    if (!progress) return 1;
+
     engine::Engine engine;
     engine.Random().InitState(options.seed);
     engine.Scenes().SetBuildList({{"Boot", nullptr}});

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 
 namespace app {
 
 struct PlayOptions {
+    std::filesystem::path dataDir; // empty: the default data directory
+    bool fresh = false;
     std::uint32_t seed = 1;
     double seconds = 1.0;
 };

@@ -14,21 +14,19 @@ int main(int argc, char** argv)
     cli.require_subcommand(1);
     cli.fallthrough();
 
-    std::string dataDir;
+    app::PlayOptions play;
     std::string logLevel = "warning";
-    cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/pinfray)");
+    cli.add_option("--data-dir", play.dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/pinfray)");
     cli.add_option("--log-level", logLevel, "info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}))
         ->capture_default_str();
 
-    app::PlayOptions play;
-    bool fresh = false;
     CLI::App* playCommand = cli.add_subcommand("play", "Boot the game headless and run its frame loop");
     playCommand->add_option("--seed", play.seed, "Seed of every random choice")->capture_default_str();
     playCommand->add_option("--seconds", play.seconds, "Game time to play, in seconds")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    playCommand->add_flag("--fresh", fresh, "Forget saved progress and start as a new player");
+    playCommand->add_flag("--fresh", play.fresh, "Forget saved progress and start as a new player");
 
     CLI11_PARSE(cli, argc, argv);
 
