@@ -52,6 +52,8 @@ public:
     {
         return RemoveContract(TypeId::Of<Contract>(), id);
     }
+    // Wraps what this container's bindings of the contract produce from now on; a parent's
+    // bindings answer with the parent's decorators.
     template <class Contract>
     DecoratorBuilder<Contract> Decorate()
     {
