@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/di/IInjectable.h"
 
 #include <cstddef>
 #include <limits>
@@ -12,8 +13,11 @@ struct Collision;
 class Collider;
 
 // A component with a lifecycle. The callbacks run in the frame order that Engine::Step writes down.
-class Behaviour : public Component {
+// Behaviours that need services override Inject; the container calls it when it injects a tree.
+class Behaviour : public Component, public IInjectable {
 public:
+    void Inject(Injector&) override {}
+
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
