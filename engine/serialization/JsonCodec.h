@@ -60,8 +60,12 @@ struct JsonCodec<bool> {
     }
 };
 
-template <std::integral T>
-    requires(!std::same_as<T, bool>)
+// Character types are left out: a char member is more likely text than a number.
+template <class T>
+concept JsonInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t>
+    && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+
+template <JsonInteger T>
 struct JsonCodec<T> {
     static void Write(T value, nlohmann::ordered_json& out)
     {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 namespace engine {
+
 nlohmann::ordered_json JsonRecord::WriteFields(const FieldList& fields, const void* object)
 {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();

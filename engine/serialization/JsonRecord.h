@@ -48,7 +48,7 @@ public:
     static bool FromJson(const nlohmann::ordered_json& json, T& out, std::string& error)
     {
         if constexpr (std::is_polymorphic_v<T>) {
-            if (typeid(out) != typeid(T)) return Fail("a record held through its base loads through a shared_ptr", error);
+            if (typeid(out) != typeid(T)) return Fail("cannot load into an object reached through its base; load it through its shared_ptr", error);
         }
         T fresh{};
         if (!ReadFields(json, T::Fields(), &fresh, error)) return false;

@@ -26,8 +26,8 @@ public:
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
 
-    // Base is the class T derives from, so a T may be created where a Base (or any class above
-    // it) is declared. Concrete default-constructible types get a factory. The fields are
+    // Base is the class T derives from, so a T may be created where a Base is declared, or a
+    // class further up when the classes between are registered too. Concrete default-constructible types get a factory. The fields are
     // T::Fields(); a type adding none may leave it to its base, a type without any (an
     // interface) gets an empty table.
     template <class T, class Base = void>

@@ -250,9 +250,27 @@ TEST_F(JsonRecordTest, RecordHeldThroughItsBaseSavesAndLoadsByRuntimeType)
     ASSERT_TRUE(JsonRecord::FromText(JsonRecord::ToText(*record), "Tests.Records.CoinsItem, Tests", named, error)) << error;
     EXPECT_EQ(std::dynamic_pointer_cast<CoinsItem>(named)->value, 30);
 
-    // A polymorphic record reached through a reference to its base still saves all its fields.
-    const SimpleItem& asBase = *std::static_pointer_cast<CoinsItem>(loaded);
+    // Reached through a reference to its base, a record still saves all its fields, but cannot
+    // be loaded in place (that would slice it).
+    SimpleItem& asBase = *std::static_pointer_cast<CoinsItem>(loaded);
     EXPECT_TRUE(JsonRecord::ToJson(asBase).contains("Amount"));
+    EXPECT_FALSE(JsonRecord::FromJson(json, asBase, error));
+    EXPECT_EQ(asBase.id, 3);
+}
+
+TEST_F(JsonRecordTest, ValueOfAnUnregisteredTypeIsLoggedAndWrittenAsNull)
+{
+    class Unlisted : public SimpleItem {};
+    Inventory bag;
+    bag.items = {std::make_shared<Unlisted>(), MakeSimple(1, 1)};
+    bag.favourite = std::make_shared<Unlisted>();
+
+    engine::LogCapture log;
+    const ordered_json json = JsonRecord::ToJson(bag);
+    EXPECT_TRUE(json["Items"][0].is_null());
+    EXPECT_EQ(json["Items"][1]["Id"], 1);
+    EXPECT_FALSE(json.contains("Favourite"));
+    EXPECT_EQ(log.Count(Level::Error, "Unlisted' is not registered, so its value is written as null"), 2);
 }
 
 struct BadLoad {
