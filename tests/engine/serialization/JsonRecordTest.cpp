@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 using engine::JsonRecord;
 using engine::Log::Level;
 using nlohmann::ordered_json;
