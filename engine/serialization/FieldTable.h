@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/serialization/Field.h"
+#include "engine/serialization/FieldList.h"
+#include "engine/serialization/JsonCodec.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+namespace detail {
+
+template <class T, class M>
+class MemberField final : public Field {
+public:
+    MemberField(std::string name, FieldAccess access, M T::*member)
+        : Field(std::move(name), access)
+        , m_member(member)
+    {
+    }
+
+    void Write(const void* object, nlohmann::ordered_json& out) const override
+    {
+        JsonCodec<M>::Write(static_cast<const T*>(object)->*m_member, out);
+    }
+
+    bool Read(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
+    {
+        M& member = static_cast<T*>(object)->*m_member;
+        if constexpr (std::is_copy_constructible_v<M> && std::is_move_assignable_v<M>) {
+            M value = member;
+            if (!context.Read(in, value)) return false;
+            member = std::move(value);
+            return true;
+        } else {
+            return context.Read(in, member);
+        }
+    }
+
+private:
+    M T::*m_member;
+};
+
+// A base class's field seen from a derived table: the derived address is turned into the base one.
+template <class Derived, class Base>
+class InheritedField final : public Field {
+public:
+    explicit InheritedField(std::shared_ptr<const Field> base)
+        : Field(base->Name(), base->IsWriteOnly() ? FieldAccess::WriteOnly : FieldAccess::ReadWrite)
+        , m_base(std::move(base))
+    {
+    }
+
+    void Write(const void* object, nlohmann::ordered_json& out) const override
+    {
+        m_base->Write(static_cast<const Base*>(static_cast<const Derived*>(object)), out);
+    }
+
+    bool Read(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
+    {
+        return m_base->Read(static_cast<Base*>(static_cast<Derived*>(object)), in, context);
+    }
+
+private:
+    std::shared_ptr<const Field> m_base;
+};
+
+} // namespace detail
+
+// The one declaration of a type's stored fields, in the order they are written:
+//   static const engine::FieldTable<Item>& Fields()
+//   {
+//       static const auto table = engine::FieldTable<Item>{}
+//           .Add("Id", &Item::m_id)
+//           .WriteOnly("FailsCount", &Item::m_failsCount);
+//       return table;
+//   }
+// A derived type starts from its base's table: engine::FieldTable<Coins>{Item::Fields()}.Add(...).
+template <class T>
+class FieldTable : public FieldList {
+public:
+    FieldTable() = default;
+
+    template <class Base>
+        requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
+    explicit FieldTable(const FieldTable<Base>& base)
+    {
+        for (const auto& field : base.All()) Append(std::make_shared<detail::InheritedField<T, Base>>(field));
+    }
+
+    template <class Owner, class M>
+    FieldTable& Add(std::string name, M Owner::*member)
+    {
+        return AddMember(std::move(name), FieldAccess::ReadWrite, member);
+    }
+
+    template <class Owner, class M>
+    FieldTable& WriteOnly(std::string name, M Owner::*member)
+    {
+        return AddMember(std::move(name), FieldAccess::WriteOnly, member);
+    }
+
+private:
+    template <class Owner, class M>
+    FieldTable& AddMember(std::string name, FieldAccess access, M Owner::*member)
+    {
+        static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the table's type or one of its bases");
+        static_assert(!std::is_function_v<M>, "fields are data members");
+        M T::*own = member;
+        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, own));
+        return *this;
+    }
+};
+
+} // namespace engine

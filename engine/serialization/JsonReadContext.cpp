@@ -1,0 +1,65 @@
+#include "engine/serialization/JsonReadContext.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t MaxQuotedLength = 40;
+
+std::string Describe(const nlohmann::ordered_json& value)
+{
+    switch (value.type()) {
+    case nlohmann::ordered_json::value_t::object: return "an object";
+    case nlohmann::ordered_json::value_t::array: return "an array";
+    default: break;
+    }
+    std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (text.size() > MaxQuotedLength) text = text.substr(0, MaxQuotedLength) + "...";
+    return text;
+}
+
+} // namespace
+
+JsonReadContext::Scope JsonReadContext::Enter(std::string_view key)
+{
+    m_path.push_back({key, 0, false});
+    return Scope(*this);
+}
+
+JsonReadContext::Scope JsonReadContext::Enter(std::size_t index)
+{
+    m_path.push_back({{}, index, true});
+    return Scope(*this);
+}
+
+bool JsonReadContext::Fail(std::string_view message)
+{
+    if (m_error.empty()) m_error = fmt::format("JSON value at '{}': {}", Pointer(), message);
+    return false;
+}
+
+bool JsonReadContext::FailExpected(std::string_view expected, const nlohmann::ordered_json& found)
+{
+    return Fail(fmt::format("expected {}, found {}", expected, Describe(found)));
+}
+
+std::string JsonReadContext::Pointer() const
+{
+    std::string pointer;
+    for (const Segment& segment : m_path) {
+        pointer += '/';
+        if (segment.isIndex) {
+            pointer += std::to_string(segment.index);
+            continue;
+        }
+        for (const char c : segment.key) {
+            if (c == '~') pointer += "~0";
+            else if (c == '/') pointer += "~1";
+            else pointer += c;
+        }
+    }
+    return pointer;
+}
+
+} // namespace engine

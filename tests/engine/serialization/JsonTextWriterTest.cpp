@@ -1,0 +1,74 @@
+#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/JsonTextWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+
+using engine::JsonTextWriter;
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string WriteFloat(float value)
+{
+    ordered_json json;
+    engine::JsonCodec<float>::Write(value, json);
+    return JsonTextWriter::Write(json);
+}
+
+// "1.2500e+03" and "1250.0" both give "125".
+std::string SignificantDigits(std::string_view text)
+{
+    std::string digits;
+    for (const char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9') digits += c;
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+// Everything but float digits must stay exactly nlohmann's dump(2), the format saves were written in.
+TEST(JsonTextWriterTest, LaysOutLikeNlohmannDump)
+{
+    const auto document = ordered_json::parse(R"({
+        "text": "plain", "escaped": "quote \" slash \\ tab \t line \n bell \u0007 del \u007f", "unicode": "h\u00e9llo \u2603",
+        "numbers": [0, -1, 18446744073709551615, -9223372036854775808, 0.5, -0.0, 1e100, 123.456, 0.0001, 0.00001, 1e15, 1e16, 100.0],
+        "flags": [true, false, null], "empty": { "array": [], "object": {} }, "nested": [[1, [2]], { "a": { "b": [] } }],
+        "z": 1, "a": 2
+    })");
+    EXPECT_EQ(JsonTextWriter::Write(document), document.dump(2));
+    EXPECT_EQ(JsonTextWriter::Write(ordered_json::object()), "{}");
+    EXPECT_EQ(JsonTextWriter::Write(ordered_json("\xff")), "\"\xef\xbf\xbd\"");
+}
+
+TEST(JsonTextWriterTest, FloatsGetTheirShortestDigits)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.1f, "0.1"}, {2.0f, "2.0"}, {0.0f, "0.0"}, {-0.0f, "-0.0"}, {-1.25f, "-1.25"}, {1.0f / 3.0f, "0.33333334"},
+        {16777216.0f, "16777216.0"}, {34052712.0f, "34052710.0"}, {0.001f, "0.001"}, {1e-7f, "1e-07"}, {3.217489e-33f, "3.217489e-33"},
+        {3.4028235e38f, "3.4028235e+38"}, {1e-45f, "1e-45"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(WriteFloat(value), text);
+}
+
+// A sweep over the float range, including the values nlohmann alone prints too long.
+TEST(JsonTextWriterTest, FloatTextIsTheShortestRoundTripFormAcrossTheRange)
+{
+    for (std::uint32_t bits = 0x00800000u; bits < 0x7f800000u; bits += 0x0000f0f1u) {
+        float value;
+        std::memcpy(&value, &bits, sizeof(value));
+        const std::string written = WriteFloat(value);
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof(shortest), value, std::chars_format::scientific).ptr;
+        ASSERT_EQ(SignificantDigits(written), SignificantDigits(std::string_view(shortest, end - shortest))) << written;
+
+        float loaded = 0.0f;
+        engine::JsonReadContext context;
+        ASSERT_TRUE(context.Read(ordered_json::parse(written), loaded));
+        ASSERT_EQ(loaded, value) << written;
+    }
+}
+
+} // namespace
