@@ -1,0 +1,94 @@
+#include "engine/reactive/FrameTimers.h"
+
+#include "engine/core/Engine.h"
+#include "engine/reactive/IdSubscription.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Simulated time is a sum of float steps; this keeps a wait of exactly N steps from ending a frame late.
+constexpr double TimeTolerance = 1e-6;
+
+} // namespace
+
+FrameTimers& FrameTimers::Of(Engine& engine)
+{
+    // The hook owns the timers, so they go with the engine; an entry here expires with it.
+    static std::vector<std::pair<const Engine*, std::weak_ptr<FrameTimers>>> registry;
+    std::erase_if(registry, [](const auto& known) { return known.second.expired(); });
+    for (const auto& [owner, timers] : registry)
+        if (owner == &engine) return *timers.lock();
+
+    auto timers = std::make_shared<FrameTimers>(engine.Time());
+    engine.Hooks().Add(FramePhase::Update, [timers] { timers->Run(); });
+    registry.emplace_back(&engine, timers);
+    return *timers;
+}
+
+FrameTimers::FrameTimers(const engine::Time& time)
+    : m_time(time)
+{
+}
+
+Subscription FrameTimers::Add(
+    Clock clock, double delay, double period, NextHandler<std::int64_t> onTick, CompletedHandler onCompleted)
+{
+    return Track({false, clock, Now(clock) + std::max(delay, 0.0), period, 0, m_time.FrameCount(), std::move(onTick),
+        std::move(onCompleted)});
+}
+
+Subscription FrameTimers::AddEveryFrame(NextHandler<std::int64_t> onTick)
+{
+    return Track({true, Clock::Scaled, 0.0, 0.0, 0, m_time.FrameCount(), std::move(onTick), {}});
+}
+
+Subscription FrameTimers::Track(Timer timer)
+{
+    const Entry& entry = m_timers.Add(std::move(timer));
+    return std::make_shared<IdSubscription<FrameTimers>>(weak_from_this(), entry.id);
+}
+
+void FrameTimers::Remove(std::uint64_t id)
+{
+    m_timers.Remove(id);
+}
+
+void FrameTimers::Run()
+{
+    const std::int64_t frame = m_time.FrameCount();
+    m_timers.ForEach([this, frame](Entry& entry) {
+        Timer& timer = entry.slot;
+        if (frame <= timer.addedFrame) return;
+        if (timer.everyFrame) {
+            if (timer.onTick) timer.onTick(frame);
+            return;
+        }
+        RunTimer(entry);
+    });
+}
+
+void FrameTimers::RunTimer(Entry& entry)
+{
+    Timer& timer = entry.slot;
+    const double now = Now(timer.clock) + TimeTolerance;
+    // A frame longer than the period owes several ticks; each is sent, so the count keeps up with time.
+    while (entry.live && now >= timer.firstDue + static_cast<double>(timer.ticks) * timer.period) {
+        const std::int64_t tick = timer.ticks++;
+        if (timer.onTick) timer.onTick(tick);
+        if (timer.period > 0.0 || !entry.live) continue;
+        const CompletedHandler& onCompleted = timer.onCompleted;
+        Remove(entry.id);
+        if (onCompleted) onCompleted();
+    }
+}
+
+double FrameTimers::Now(Clock clock) const
+{
+    return clock == Clock::Scaled ? m_time.Elapsed() : m_time.RealtimeSinceStartup();
+}
+
+} // namespace engine
