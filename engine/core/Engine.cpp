@@ -22,6 +22,7 @@ Engine::~Engine()
 {
     m_scenes.DestroyAll();
     m_routines.StopAll();
+    while (!m_extensions.empty()) m_extensions.pop_back();
     g_current = m_previous;
 }
 

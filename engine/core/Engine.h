@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -56,6 +58,11 @@ public:
     void SetPaused(bool paused);
     void Quit();
 
+    // A per-engine add-on (tween runner, reactive timers...): made from the engine on first use,
+    // destroyed with it after every scene object, newest first.
+    template <class T>
+    T& Extension();
+
 private:
     struct QueuedAction {
         std::int64_t dueFrame;
@@ -76,8 +83,20 @@ private:
     std::vector<QueuedAction> m_queueBuffer;
     bool m_drainingQueue = false;
     std::vector<ObjectId> m_pendingDestroys;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_extensions;
     Engine* m_previous = nullptr;
 };
+
+template <class T>
+T& Engine::Extension()
+{
+    for (const auto& [type, extension] : m_extensions)
+        if (type == typeid(T)) return *static_cast<T*>(extension.get());
+    auto created = std::make_shared<T>(*this);
+    T& reference = *created;
+    m_extensions.emplace_back(typeid(T), std::move(created));
+    return reference;
+}
 
 void Destroy(Object* object);
 void DestroyImmediate(Object* object);

@@ -17,21 +17,13 @@ constexpr double TimeTolerance = 1e-6;
 
 FrameTimers& FrameTimers::Of(Engine& engine)
 {
-    // The hook owns the timers, so they go with the engine; an entry here expires with it.
-    static std::vector<std::pair<const Engine*, std::weak_ptr<FrameTimers>>> registry;
-    std::erase_if(registry, [](const auto& known) { return known.second.expired(); });
-    for (const auto& [owner, timers] : registry)
-        if (owner == &engine) return *timers.lock();
-
-    auto timers = std::make_shared<FrameTimers>(engine.Time());
-    engine.Hooks().Add(FramePhase::Update, [timers] { timers->Run(); });
-    registry.emplace_back(&engine, timers);
-    return *timers;
+    return engine.Extension<FrameTimers>();
 }
 
-FrameTimers::FrameTimers(const engine::Time& time)
-    : m_time(time)
+FrameTimers::FrameTimers(Engine& engine)
+    : m_time(engine.Time())
 {
+    engine.Hooks().Add(FramePhase::Update, [this] { Run(); });
 }
 
 Subscription FrameTimers::Add(

@@ -22,10 +22,10 @@ public:
         Realtime, // ignores the time scale
     };
 
-    // Made with the first timer of the engine; lives as long as the engine's frame hooks.
+    // Made with the first timer of the engine; lives as long as the engine.
     static FrameTimers& Of(Engine& engine);
 
-    explicit FrameTimers(const engine::Time& time);
+    explicit FrameTimers(Engine& engine);
 
     // Ticks 0 after delay seconds; with a positive period then 1, 2... each period after the
     // previous due time, so late frames never add up to drift. A one-shot completes after its tick.

@@ -179,3 +179,26 @@ TEST_F(FrameLoopTest, TimeAdvancesByTheFrameStepScaledByTheTimeScale)
 }
 
 } // namespace
+
+namespace {
+
+struct Counter {
+    explicit Counter(Engine&) { ++made; }
+    ~Counter() { ++gone; }
+    static inline int made = 0;
+    static inline int gone = 0;
+};
+
+TEST(EngineExtensionTest, MadeOnceAndDestroyedWithTheEngine)
+{
+    Counter::made = Counter::gone = 0;
+    {
+        Engine engine;
+        Counter& first = engine.Extension<Counter>();
+        EXPECT_EQ(&engine.Extension<Counter>(), &first);
+        EXPECT_EQ(Counter::made, 1);
+    }
+    EXPECT_EQ(Counter::gone, 1);
+}
+
+} // namespace
