@@ -1,10 +1,7 @@
 #include "engine/serialization/TypeRegistry.h"
 
+#include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
-
-#include <cxxabi.h>
-
-#include <cstdlib>
 
 namespace engine {
 
@@ -29,11 +26,7 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const
 std::string TypeRegistry::NameOf(std::type_index type) const
 {
     if (const TypeInfo* info = Find(type)) return info->name;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return ReadableTypeName(type);
 }
 
 bool TypeRegistry::Add(TypeInfo info)

@@ -35,7 +35,7 @@ TEST(TypeRegistryTest, NamesAndTypesAreRegisteredOnce)
     EXPECT_FALSE((registry.Register<Knight, Pawn>("Tests.Chess.Horse", "Tests")));
     EXPECT_TRUE(log.Contains(Level::Error, "already registered as 'Tests.Chess.Knight, Tests'"));
     EXPECT_EQ(registry.Find("Tests.Chess.Horse, Tests"), nullptr);
-    EXPECT_EQ(registry.NameOf(typeid(Rook)), "(anonymous namespace)::Rook");
+    EXPECT_EQ(registry.NameOf(typeid(Rook)), "Rook");
 }
 
 } // namespace
