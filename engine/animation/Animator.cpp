@@ -53,14 +53,14 @@ void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> graph)
     for (const AnimatorLayer& layer : m_graph->Layers()) {
         m_layers.push_back({layer.defaultState, 0.0});
         for (const AnimatorState& state : layer.states) {
-            for (const StateBehaviourSpec& spec : state.behaviours) {
-                std::unique_ptr<StateBehaviour> behaviour = spec.factory();
+            for (const AuthoredStateBehaviour& authored : state.behaviours) {
+                std::unique_ptr<StateBehaviour> behaviour = authored.factory();
                 std::string problem;
                 if (!behaviour) {
-                    Log::Error("State behaviour '{}' of state '{}' could not be made", spec.type, state.name);
+                    Log::Error("State behaviour '{}' of state '{}' could not be made", authored.type, state.name);
                     behaviour = std::make_unique<StateBehaviour>(); // keeps the flat indices in step
-                } else if (!behaviour->ReadFields(spec.fields, problem)) {
-                    Log::Error("State behaviour '{}' of state '{}' rejected its fields: {}", spec.type, state.name, problem);
+                } else if (!behaviour->ReadFields(authored.fields, problem)) {
+                    Log::Error("State behaviour '{}' of state '{}' rejected its fields: {}", authored.type, state.name, problem);
                 }
                 m_behaviours.push_back(std::move(behaviour));
             }

@@ -306,7 +306,7 @@ private:
         const Json* behaviours = nullptr;
         if (!FindArray(json, pointer, "behaviours", false, behaviours)) return false;
         for (std::size_t i = 0; behaviours && i < behaviours->size(); ++i) {
-            StateBehaviourSpec behaviour;
+            AuthoredStateBehaviour behaviour;
             if (!ReadBehaviour((*behaviours)[i], Item(Member(pointer, "behaviours"), i), behaviour)) return false;
             state.behaviours.push_back(std::move(behaviour));
         }
@@ -325,7 +325,7 @@ private:
     }
 
     // The behaviour is made once here so that it can check its fields while the graph loads.
-    bool ReadBehaviour(const Json& json, const std::string& pointer, StateBehaviourSpec& behaviour)
+    bool ReadBehaviour(const Json& json, const std::string& pointer, AuthoredStateBehaviour& behaviour)
     {
         if (!ExpectObject(json, pointer, {"type", "fields"})) return false;
         if (!ReadName(json, pointer, "type", behaviour.type)) return false;

@@ -42,7 +42,7 @@ struct AnimatorTransition {
     bool canTransitionToSelf = false; // any-state transitions only
 };
 
-struct StateBehaviourSpec {
+struct AuthoredStateBehaviour {
     std::string type;
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     StateBehaviourFactory factory;
@@ -55,7 +55,7 @@ struct AnimatorState {
     float speed = 1.0f;
     bool loop = false;
     std::vector<AnimationEvent> events; // sorted by time
-    std::vector<StateBehaviourSpec> behaviours;
+    std::vector<AuthoredStateBehaviour> behaviours;
     int firstBehaviour = 0; // where this state's behaviours start in an animator's flat list
     std::vector<AnimatorTransition> transitions;
 };
