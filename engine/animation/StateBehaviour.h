@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/di/IInjectable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace engine {
+
+class Animator;
+
+// Logic attached to a state of an animator graph. Each animator owns its own instance for each
+// state that names the behaviour's type; the callbacks run inside the animator's evaluation.
+class StateBehaviour : public IInjectable {
+public:
+    void Inject(Injector&) override {}
+
+    // Takes the field values the graph authored for this behaviour; false with a reason rejects
+    // the graph. By default a behaviour has no fields.
+    virtual bool ReadFields(const nlohmann::ordered_json& fields, std::string& error);
+
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    // Once per evaluation while the state is current, before the state's transitions are checked.
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+};
+
+} // namespace engine
