@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialization/FieldTable.h"
+
 #include <string>
 
 namespace engine {
@@ -8,6 +10,13 @@ namespace engine {
 struct AudioClip {
     std::string name;
     float length = 0.0f;
+
+    // An audio asset's file holds these.
+    static const FieldTable<AudioClip>& Fields()
+    {
+        static const auto table = FieldTable<AudioClip>{}.Add("name", &AudioClip::name).Add("length", &AudioClip::length);
+        return table;
+    }
 };
 
 } // namespace engine
