@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/assets/ContentFolder.h"
 #include "engine/core/Engine.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,11 @@ AssetStore::AssetStore(std::filesystem::path contentRoot)
     , m_self(std::make_shared<AssetStore*>(this))
 {
     m_catalogue.Load(m_root);
+}
+
+AssetStore::AssetStore(Engine&)
+    : AssetStore(ContentFolder::Default())
+{
 }
 
 AssetStore::~AssetStore()

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Engine;
+
 // The game's assets, listed in <contentRoot>/catalogue.json and loaded by id or address.
 // A load completes on a later frame: the file is read in the queue phase of the next frame
 // (Engine::RunNextFrame), so a load asked for between two Step calls is done when the next
@@ -29,6 +31,8 @@ public:
     static constexpr std::string_view ResourcesFolder = "resources";
 
     explicit AssetStore(std::filesystem::path contentRoot);
+    // The engine's own store over the default content folder: Engine::Extension<AssetStore>().
+    explicit AssetStore(Engine& engine);
     ~AssetStore();
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;

@@ -27,11 +27,11 @@ int Sorter(const T& x, const T& y)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-// Ascending order. Equal orders keep no defined relative order.
-template <class T>
-void Sort(std::vector<T*>& items)
+// Ascending order of a list of pointers (raw or shared). Equal orders keep no defined relative order.
+template <class Pointer>
+void Sort(std::vector<Pointer>& items)
 {
-    std::sort(items.begin(), items.end(), [](const T* x, const T* y) { return Sorter(*x, *y) < 0; });
+    std::sort(items.begin(), items.end(), [](const Pointer& x, const Pointer& y) { return Sorter(*x, *y) < 0; });
 }
 
 } // namespace Orvex::Core::OrderExtension

@@ -1,3 +1,5 @@
+#include "GameTypes.h"
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/core/Engine.h"
@@ -13,8 +15,13 @@ using namespace engine;
 using engine::Log::Level;
 
 // Guards the real content folder as it grows: everything in it loads, and nothing is in it
-// that no one can load. Game types must be registered here once content uses them.
+// that no one can load.
 namespace {
+
+class ContentFolderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Pinfray::RegisterGameTypes(); }
+};
 
 const std::filesystem::path Root = ContentFolder::Default();
 const std::filesystem::path Resources = Root / AssetStore::ResourcesFolder;
@@ -40,7 +47,7 @@ std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folde
     return files;
 }
 
-TEST(ContentFolderTest, EveryCatalogueAssetLoads)
+TEST_F(ContentFolderTest, EveryCatalogueAssetLoads)
 {
     Engine engine;
     LogCapture log;
@@ -55,7 +62,7 @@ TEST(ContentFolderTest, EveryCatalogueAssetLoads)
     EXPECT_TRUE(log.Messages(Level::Warning).empty());
 }
 
-TEST(ContentFolderTest, EveryResourceLoads)
+TEST_F(ContentFolderTest, EveryResourceLoads)
 {
     Engine engine;
     LogCapture log;
@@ -68,7 +75,7 @@ TEST(ContentFolderTest, EveryResourceLoads)
     EXPECT_TRUE(log.Messages(Level::Error).empty());
 }
 
-TEST(ContentFolderTest, EveryTranslationTableLoadsAndEnglishHasTheFrameworkKeys)
+TEST_F(ContentFolderTest, EveryTranslationTableLoadsAndEnglishHasTheFrameworkKeys)
 {
     LogCapture log;
     MemoryKeyValueStore settings;
@@ -83,7 +90,7 @@ TEST(ContentFolderTest, EveryTranslationTableLoadsAndEnglishHasTheFrameworkKeys)
     EXPECT_TRUE(log.Messages(Level::Error).empty());
 }
 
-TEST(ContentFolderTest, EveryOtherFileIsInTheCatalogue)
+TEST_F(ContentFolderTest, EveryOtherFileIsInTheCatalogue)
 {
     AssetCatalogue catalogue;
     ASSERT_TRUE(catalogue.Load(Root));
