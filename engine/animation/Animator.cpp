@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/AnimatorControllers.h"
+
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +22,19 @@ bool FirstTime(std::vector<std::string>& seen, std::string_view name)
 }
 
 } // namespace
+
+const FieldTable<Animator>& Animator::Fields()
+{
+    static const auto table = FieldTable<Animator>{}.Add("Controller", &Animator::m_controller);
+    return table;
+}
+
+void Animator::Awake()
+{
+    if (!m_graph && !m_controller.empty()) {
+        if (auto graph = Engine::Current().Extension<AnimatorControllers>().Get(m_controller)) SetGraph(std::move(graph));
+    }
+}
 
 void Animator::OnEnable()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialization/FieldTable.h"
+
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateBehaviour.h"
@@ -36,6 +38,10 @@ namespace engine {
 class Animator : public Behaviour {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
+
+    // Templates name the graph by "Controller" (see AnimatorControllers); it is set as the
+    // animator wakes, unless a graph was set before.
+    static const FieldTable<Animator>& Fields();
 
     // Makes this animator's state behaviours and resets its parameters; the current states of a
     // previous graph are exited first. The default states are entered by the next evaluation.
@@ -78,6 +84,7 @@ public:
 
 protected:
     using Behaviour::Update;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -113,6 +120,7 @@ private:
     const AnimatorState& StateOf(int layer) const;
     AnimatorStateInfo InfoOf(int layer) const;
 
+    std::string m_controller;
     std::shared_ptr<const AnimatorGraph> m_graph;
     std::vector<std::unique_ptr<StateBehaviour>> m_behaviours; // flat, in graph order
     std::vector<double> m_values;                              // by parameter index
