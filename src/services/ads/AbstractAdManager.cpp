@@ -131,15 +131,15 @@ void AbstractAdManager::RewardedVideoAdClosedEvent()
         CompleteRewardedShow(placement);
         return;
     }
+    auto cancel = [this, placement = std::move(placement), show = m_rewardedShowNumber](const engine::Unit&) {
+        m_rewardedVideoCanceled.reset();
+        // The show ends here; a newer show's callbacks are not this one's to clear.
+        if (show == m_rewardedShowNumber) ClearRewardedCallbacks();
+        SendAdEvent("ad_rewarded_cancel", placement);
+        EventRewardedVideoAdCanceled().Raise();
+    };
     TryStop(m_rewardedVideoCanceled);
-    m_rewardedVideoCanceled = engine::Observables::TimerRealtime(RewardAfterCloseWindow)
-                                  .Subscribe([this, placement = std::move(placement), show = m_rewardedShowNumber](const engine::Unit&) {
-                                      m_rewardedVideoCanceled.reset();
-                                      // The show ends here; a newer show's callbacks are not this one's to clear.
-                                      if (show == m_rewardedShowNumber) ClearRewardedCallbacks();
-                                      SendAdEvent("ad_rewarded_cancel", placement);
-                                      EventRewardedVideoAdCanceled().Raise();
-                                  });
+    m_rewardedVideoCanceled = engine::Observables::TimerRealtime(RewardAfterCloseWindow).Subscribe(std::move(cancel));
 }
 
 void AbstractAdManager::RewardedVideoAdShowFailedEvent(std::string_view errorCode)
@@ -263,7 +263,8 @@ void AbstractAdManager::CoolDownInterstitial()
 {
     m_isInterstitialCooldown = true;
     TryStop(m_interCooldown);
-    m_interCooldown = engine::Observables::TimerRealtime(AdsConfig().InterstitialTimeout()).Subscribe([this](const engine::Unit&) {
+    const float timeout = AdsConfig().InterstitialTimeout();
+    m_interCooldown = engine::Observables::TimerRealtime(timeout).Subscribe([this](const engine::Unit&) {
         m_interCooldown.reset();
         m_isInterstitialCooldown = false;
     });

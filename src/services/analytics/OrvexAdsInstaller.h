@@ -13,8 +13,8 @@ namespace Orvex::Core::Analytics {
 class OrvexAdsInstaller : public engine::Installer {
 public:
     // The services that get a manager here, in registration order; Firebase has its own installer.
-    explicit OrvexAdsInstaller(std::vector<AnalyticsType> services = {
-                                   AnalyticsType::Amplitude, AnalyticsType::AppMetrica, AnalyticsType::Appsflyer, AnalyticsType::Facebook});
+    explicit OrvexAdsInstaller(std::vector<AnalyticsType> services = {AnalyticsType::Amplitude, AnalyticsType::AppMetrica,
+                                   AnalyticsType::Appsflyer, AnalyticsType::Facebook});
 
     // Among the first global installers, after the core ones.
     int Order() const { return -100; }

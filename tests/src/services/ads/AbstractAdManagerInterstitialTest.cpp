@@ -154,6 +154,17 @@ TEST_F(InterstitialTest, TheCooldownLengthIsReadAtEachStart)
     EXPECT_TRUE(CanShow());
 }
 
+TEST_F(InterstitialTest, AdTimersRunOnRealTimeSoAStoppedGameDoesNotHoldThem)
+{
+    m_engine.Time().SetTimeScale(0.0f);
+    m_ads->RewardedVideoAdOpenedEvent();
+    m_ads->RewardedVideoAdClosedEvent();
+    Wait(0.5f);
+    EXPECT_EQ(m_journal.back(), "EventRewardedVideoAdCanceled");
+    Wait(29.5f);
+    EXPECT_TRUE(CanShow());
+}
+
 TEST_F(InterstitialTest, LoadFailuresReloadFiveSecondsApartUpToTheLimit)
 {
     m_ads->InterstitialAdLoadFailedEvent();
