@@ -29,6 +29,19 @@ RectTransform* RectTransform::ParentRectTransform() const
     return found;
 }
 
+void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays)
+{
+    Transform* newParent = parent ? &parent->GetTransform() : nullptr;
+    Transform& transform = GetTransform();
+    const Rect before = GetRect();
+    const glm::vec2 anchored = AnchoredPosition();
+    transform.SetParent(newParent, worldPositionStays);
+    if (transform.Parent() != newParent) return; // refused, and logged
+    if (!worldPositionStays) SetAnchoredPosition(anchored);
+    const Rect after = GetRect();
+    if (after != before) OnRectChanged(before, after);
+}
+
 std::optional<Rect> RectTransform::ParentRect() const
 {
     const RectTransform* parent = ParentRectTransform();

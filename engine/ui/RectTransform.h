@@ -27,6 +27,10 @@ class SceneObject;
 // positions and size deltas, so their Transforms follow. Without a parent RectTransform the
 // anchors play no part: the size is the size delta and the anchored position is the local position.
 // Under a root canvas, world space is screen pixels (see Canvas).
+//
+// Change the parent of a user-interface object with RectTransform::SetParent: a stretched rectangle
+// takes its new parent's size, and only this call moves its children to match (Transform::SetParent
+// leaves them where they were).
 class RectTransform final : public Component {
 public:
     // A new object with a RectTransform, at the anchored position (0, 0) of the parent.
@@ -62,6 +66,9 @@ public:
     std::array<glm::vec3, 4> GetWorldCorners() const;
 
     RectTransform* ParentRectTransform() const;
+    // With worldPositionStays the rectangle keeps its place on the screen, otherwise its anchored
+    // position; either way its children keep theirs. nullptr moves it to the root of its scene.
+    void SetParent(RectTransform* parent, bool worldPositionStays = true);
 
 private:
     // Walks a canvas top-down and works each rect out from its parent's.

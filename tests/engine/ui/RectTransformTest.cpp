@@ -95,6 +95,33 @@ TEST_F(RectTransformTest, ChildrenKeepTheirAnchoredPlacesWhenTheParentChanges)
     EXPECT_EQ(fillEdge->AnchoredPosition(), glm::vec2(5, 0));
 }
 
+TEST_F(RectTransformTest, AReparentedPanelTakesItsNewParentsSizeAndItsChildrenFollow)
+{
+    // A full-screen panel as a template leaves it: stretched, so of no size at the scene's root.
+    RectTransform* panel = RectTransform::Create("panel");
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    panel->SetAnchoredPosition({0, 0});
+    RectTransform* close = Child(panel, "close", {80, 80});
+    close->SetAnchors({1, 1}, {1, 1});
+    close->SetPivot({1, 1});
+    close->SetAnchoredPosition({-20, -20});
+    RectTransform* canvas = MakeCanvas();
+
+    panel->SetParent(canvas, false);
+
+    ExpectRectNear(WorldRect(*panel), {0, 0, 1080, 1920});
+    ExpectRectNear(WorldRect(*close), {980, 1820, 80, 80});
+    EXPECT_EQ(close->AnchoredPosition(), glm::vec2(-20, -20));
+
+    // Keeping its place on the screen instead: the anchored position is worked out anew.
+    RectTransform* holder = Child(canvas, "holder", {200, 200});
+    holder->SetAnchoredPosition({300, 0});
+    close->SetParent(holder);
+    ExpectRectNear(WorldRect(*close), {980, 1820, 80, 80});
+    EXPECT_EQ(close->GetTransform().Parent(), &holder->GetTransform());
+}
+
 TEST_F(RectTransformTest, TheTransformHoldsThePosition)
 {
     RectTransform* parent = Child(nullptr, "parent", {400, 200});
