@@ -125,7 +125,8 @@ void RebuildPending()
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
 {
     Rebuild(root);
-    RebuildPending();
+    // Called from a controller inside a rebuild, the outer rebuild picks up what this one marked.
+    if (Queue().rebuilding == 0) RebuildPending();
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect)
