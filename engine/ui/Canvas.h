@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/FrameHooks.h"
+
+namespace engine {
+
+class Engine;
+class RectTransform;
+
+// The root of a user interface drawn over the screen. A root canvas (one with no canvas above it)
+// covers the device screen: its world space is screen pixels, origin at the lower-left corner, and
+// its rectangle measures the screen in canvas units (pixels ÷ the scale factor of the canvas scaler
+// on the same object, 1 without one). Canvases of a higher sort order lie on top; a canvas nested
+// in another is drawn, and sorted, with its root.
+//
+// Every live canvas refits itself in the late phase of each frame (so device changes show up on the
+// next frame) and rebuilds the layouts marked for rebuild.
+class Canvas final : public Behaviour {
+public:
+    int SortOrder() const { return m_sortOrder; }
+    void SetSortOrder(int order) { m_sortOrder = order; }
+
+    bool IsRootCanvas() const;
+    Canvas& RootCanvas() const;
+    // Canvas units per screen pixel of the root canvas, as last fitted.
+    float ScaleFactor() const;
+
+    // Fits a root canvas to the device screen now; does nothing for a nested one.
+    void FitToScreen();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLateFrame();
+
+    int m_sortOrder = 0;
+    float m_scaleFactor = 1.0f;
+    Engine* m_engine = nullptr;
+    HookId m_hook = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/ILayoutController.h"
+
+namespace engine {
+
+// Sizes its own rectangle, on each axis it fits, to the minimum or preferred size of what the
+// object holds (its layout group, text or image), keeping the anchors.
+class ContentSizeFitter final : public Behaviour, public ILayoutController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode Fit(Axis axis) const { return m_fit[AxisIndex(axis)]; }
+    void SetFit(Axis axis, FitMode mode);
+
+    void SetLayout(Axis axis) override;
+    bool ControlsOwnSize() const override { return true; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override { SetDirty(); }
+
+private:
+    void SetDirty();
+
+    FitMode m_fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+} // namespace engine
