@@ -14,7 +14,10 @@ void BehaviourScheduler::Activate(Behaviour& behaviour)
 {
     if (!behaviour.m_awoken) {
         behaviour.m_awoken = true;
+        const Ref<Behaviour> alive(&behaviour);
         behaviour.Awake();
+        // Awake may destroy its own object at once (a second singleton does).
+        if (!alive) return;
     }
     const SceneObject& object = behaviour.GetSceneObject();
     if (!behaviour.m_enabled || behaviour.m_live || object.IsDestroying() || !object.ActiveInHierarchy()) return;

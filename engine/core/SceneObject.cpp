@@ -69,14 +69,16 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 void SceneObject::PropagateActivation(bool active)
 {
     BehaviourScheduler& behaviours = Engine::Current().Behaviours();
-    // Callbacks may add components or children; walk by index and re-read the sizes.
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
+    // Callbacks may add components or children, or destroy this object at once; walk by index,
+    // re-read the sizes and stop when the object is gone.
+    const Ref<SceneObject> self(this);
+    for (std::size_t i = 0; self && i < m_components.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(m_components[i].get());
         if (!behaviour) continue;
         if (active) behaviours.Activate(*behaviour);
         else behaviours.Deactivate(*behaviour, true);
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i)
+    for (std::size_t i = 0; self && i < m_children.size(); ++i)
         if (m_children[i]->m_activeSelf) m_children[i]->PropagateActivation(active);
 }
 

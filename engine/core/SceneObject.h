@@ -94,9 +94,9 @@ T* SceneObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component types");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    T* added = component.get();
+    const Ref<T> added(component.get());
     Attach(std::move(component));
-    return added;
+    return added.Get(); // none when its Awake destroyed it
 }
 
 template <class T>

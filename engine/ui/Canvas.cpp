@@ -84,3 +84,13 @@ void Canvas::OnLateFrame()
 }
 
 } // namespace engine
+
+namespace engine {
+
+const FieldTable<Canvas>& Canvas::Fields()
+{
+    static const auto table = FieldTable<Canvas>{}.Add("m_SortOrder", &Canvas::m_sortOrder);
+    return table;
+}
+
+} // namespace engine

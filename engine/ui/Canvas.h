@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialization/FieldTable.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameHooks.h"
 
@@ -18,6 +20,7 @@ class RectTransform;
 // next frame) and rebuilds the layouts marked for rebuild.
 class Canvas final : public Behaviour {
 public:
+    static const FieldTable<Canvas>& Fields();
     int SortOrder() const { return m_sortOrder; }
     void SetSortOrder(int order) { m_sortOrder = order; }
 

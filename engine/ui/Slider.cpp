@@ -8,6 +8,17 @@
 
 namespace engine {
 
+RectTransform* Slider::FillRect() const
+{
+    return m_fillRect.Get();
+}
+
+const FieldTable<Slider>& Slider::Fields()
+{
+    static const auto table = FieldTable<Slider>{}.Add("m_MinValue", &Slider::m_min).Add("m_MaxValue", &Slider::m_max).Add("m_Value", &Slider::m_value).Add("m_WholeNumbers", &Slider::m_wholeNumbers);
+    return table;
+}
+
 void Slider::SetMinValue(float min)
 {
     if (min == m_min) return;

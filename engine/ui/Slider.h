@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/serialization/FieldTable.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -14,6 +15,7 @@ class RectTransform;
 // (and rounded with whole numbers); listeners hear every change, with the rules of UiEvent.
 class Slider final : public Selectable, public IDragHandler {
 public:
+    static const FieldTable<Slider>& Fields();
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float MinValue() const { return m_min; }
@@ -34,7 +36,7 @@ public:
     UiEvent<float>& OnValueChanged() { return m_onValueChanged; }
 
     // Its anchors are set to cover the share of the range up to the value.
-    RectTransform* FillRect() const { return m_fillRect.Get(); }
+    RectTransform* FillRect() const;
     void SetFillRect(RectTransform* fill);
 
     void OnBeginDrag(const PointerEvent& event) override { SetFromPointer(event); }

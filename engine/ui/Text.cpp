@@ -71,3 +71,13 @@ void Text::Measure()
 }
 
 } // namespace engine
+
+namespace engine {
+
+const FieldTable<Text>& Text::Fields()
+{
+    static const auto table = FieldTable<Text>{}.Add("m_Text", &Text::m_text).Add("m_FontSize", &Text::m_fontSize);
+    return table;
+}
+
+} // namespace engine

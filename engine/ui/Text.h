@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialization/FieldTable.h"
+
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -16,6 +18,7 @@ namespace engine {
 // font size, and lines are 1.2 font sizes apart.
 class Text final : public Graphic, public ILayoutElement {
 public:
+    static const FieldTable<Text>& Fields();
     static constexpr float GlyphAdvance = 0.5f;
     static constexpr float SpriteAdvance = 1.0f;
     static constexpr float LineSpacing = 1.2f;

@@ -5,6 +5,10 @@
 #include "framework/commands/ParallelCommand.h"
 #include "framework/commands/SequenceCommand.h"
 
+#include "services/ads/OrvexAdsSimulationConfig.h"
+#include "services/ads/OrvexAdsSimulator.h"
+#include "services/analytics/OrvexAnalitycsDummy.h"
+
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
 
@@ -17,7 +21,11 @@ void CoreInstaller::InstallBindings()
     Container().Bind<MacroCommandsFactory>().AsSingle();
     Container().Bind<SequenceCommand::Factory>().AsSingle();
     Container().Bind<ParallelCommand::Factory>().AsSingle();
+    Container().Bind<Orvex::Core::Ads::OrvexAdsSimulationConfig>().FromInstance(std::make_shared<Orvex::Core::Ads::OrvexAdsSimulationConfig>());
     Container().Bind<Orvex::Core::Commands::custom::ActionCommand::Factory>().AsSingle();
+    // Defaults until the project's ad and analytics installers bind the real services.
+    Container().Bind<Orvex::Core::Ads::IAds>().To<Orvex::Core::Ads::OrvexAdsSimulator>().AsCached();
+    Container().Bind<Orvex::Core::Analytics::IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
 }
 
 } // namespace Orvex::Core::Installers

@@ -202,3 +202,22 @@ TEST(EngineExtensionTest, MadeOnceAndDestroyedWithTheEngine)
 }
 
 } // namespace
+
+namespace {
+
+class SelfDestroyingOnAwake : public Behaviour {
+protected:
+    void Awake() override { engine::DestroyImmediate(&GetSceneObject()); }
+};
+
+TEST(LifecycleEdgeTest, AwakeThatDestroysItsObjectLeavesNothingBehind)
+{
+    Engine engine;
+    auto* object = SceneObject::Create("doomed");
+    const Ref<SceneObject> handle(object);
+    EXPECT_EQ(object->AddComponent<SelfDestroyingOnAwake>(), nullptr);
+    EXPECT_FALSE(handle);
+    engine.Step();
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void RegisterEngineComponents()
+{
+    auto& registry = ComponentRegistry::Global();
+    registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
+    registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
+    registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");
+    registry.Register<Canvas, Behaviour>("Engine.UI.Canvas", "Engine");
+    registry.Register<Image, Behaviour>("Engine.UI.Image", "Engine");
+    registry.Register<Slider, Behaviour>("Engine.UI.Slider", "Engine");
+    registry.Register<Text, Behaviour>("Engine.UI.Text", "Engine");
+}
+
+} // namespace engine
