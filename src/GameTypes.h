@@ -2,7 +2,7 @@
 
 namespace Pinfray {
 
-// Registers every game type that content names by "$type"; call once before loading content.
+// Registers every engine and game type that content names by "$type"; call before loading content.
 void RegisterGameTypes();
 
 } // namespace Pinfray

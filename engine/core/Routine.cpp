@@ -83,11 +83,11 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(RealSe
     return {false};
 }
 
-Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Until wait)
+Routine::promise_type::WaitAwaiter Routine::promise_type::WaitUntil(std::function<bool()> predicate)
 {
-    if (wait.predicate()) return {true};
+    if (predicate()) return {true};
     Wait(*task, RoutineTask::WaitKind::Predicate);
-    task->predicate = std::move(wait.predicate);
+    task->predicate = std::move(predicate);
     return {false};
 }
 

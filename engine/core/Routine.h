@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -19,9 +20,16 @@ struct Seconds {
 struct RealSeconds {
     float seconds;
 }; // unscaled real time
+// g++ 12 may copy temporaries of a co_await expression bit for bit and destroy both copies, so
+// the predicate must not own anything: capture pointers, references and plain values only.
+template <class Predicate>
 struct Until {
-    std::function<bool()> predicate;
+    static_assert(std::is_trivially_destructible_v<Predicate>,
+        "An Until predicate may capture only pointers, references and plain values");
+    Predicate predicate;
 };
+template <class Predicate>
+Until(Predicate) -> Until<Predicate>;
 
 // A routine across frames, written as a C++20 coroutine returning Routine. A routine can
 // co_await another Routine, which then runs inside it until it ends.
@@ -81,7 +89,12 @@ struct Routine::promise_type {
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(Seconds wait);
     WaitAwaiter await_transform(RealSeconds wait);
-    WaitAwaiter await_transform(Until wait);
+    template <class Predicate>
+    WaitAwaiter await_transform(Until<Predicate> wait)
+    {
+        return WaitUntil(std::function<bool()>(wait.predicate));
+    }
+    WaitAwaiter WaitUntil(std::function<bool()> predicate);
     Routine& await_transform(Routine& nested) { return nested; }
     Routine&& await_transform(Routine&& nested) { return std::move(nested); }
 };

@@ -93,7 +93,7 @@ engine::Routine CoreLoader::LoadingComplete()
     }
     const auto load = scenes.LoadSceneAsync(1, engine::LoadSceneMode::Additive);
     if (!load) co_return;
-    co_await engine::Until{[load] { return load->IsDone(); }};
+    co_await engine::Until{[operation = load.get()] { return operation->IsDone(); }};
     if (!GetSceneByIndex(1)) co_return;
     StartRoutine(UnloadStartScene());
 }
@@ -101,7 +101,7 @@ engine::Routine CoreLoader::LoadingComplete()
 engine::Routine CoreLoader::UnloadStartScene()
 {
     const auto unload = engine::Engine::Current().Scenes().UnloadSceneAsync(0);
-    if (unload) co_await engine::Until{[unload] { return unload->IsDone(); }};
+    if (unload) co_await engine::Until{[operation = unload.get()] { return operation->IsDone(); }};
     co_await engine::NextFrame{};
     HideLoading();
 }

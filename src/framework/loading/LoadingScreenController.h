@@ -23,6 +23,8 @@ public:
     void DeInitialize();
 
     float ShownValue() const { return m_percentValue; }
+    // The value the bar is heading for.
+    float Progress() const { return m_progress; }
 
 private:
     engine::Routine StateUpdateCoroutine();

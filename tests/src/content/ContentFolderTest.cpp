@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "engine/animation/AnimatorControllers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@ protected:
 const std::filesystem::path Root = ContentFolder::Default();
 const std::filesystem::path Resources = Root / AssetStore::ResourcesFolder;
 const std::filesystem::path Translations = Root / "localization";
+const std::filesystem::path Animators = Root / AnimatorControllers::Folder;
 
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder)
 {
@@ -90,6 +92,17 @@ TEST_F(ContentFolderTest, EveryTranslationTableLoadsAndEnglishHasTheFrameworkKey
     EXPECT_TRUE(log.Messages(Level::Error).empty());
 }
 
+TEST_F(ContentFolderTest, EveryAnimatorGraphLoads)
+{
+    LogCapture log;
+    AnimatorControllers controllers(Animators);
+    for (const std::filesystem::path& file : FilesUnder(Animators)) {
+        ASSERT_EQ(file.extension(), ".json") << file;
+        EXPECT_TRUE(controllers.Get(file.stem().string())) << file;
+    }
+    EXPECT_TRUE(log.Messages(Level::Error).empty());
+}
+
 TEST_F(ContentFolderTest, EveryOtherFileIsInTheCatalogue)
 {
     AssetCatalogue catalogue;
@@ -99,7 +112,8 @@ TEST_F(ContentFolderTest, EveryOtherFileIsInTheCatalogue)
 
     for (const std::filesystem::path& file : FilesUnder(Root)) {
         const std::string relative = Relative(file, Root);
-        const bool loadedByName = relative == AssetCatalogue::FileName || IsUnder(file, Resources) || IsUnder(file, Translations);
+        const bool loadedByName = relative == AssetCatalogue::FileName || IsUnder(file, Resources) ||
+            IsUnder(file, Translations) || IsUnder(file, Animators);
         EXPECT_TRUE(loadedByName || listed.contains(relative)) << relative << " is not listed in " << AssetCatalogue::FileName;
     }
 }
