@@ -1,9 +1,13 @@
 #include "PlayCommand.h"
 
+#include "BootWatcher.h"
 #include "Transcript.h"
 
+#include "Application.h"
+#include "framework/loading/IAppSubLoader.h"
+#include "framework/loading/IWaiter.h"
+
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
@@ -12,8 +16,10 @@
 #include <chrono>
 
 namespace app {
-
 namespace {
+
+// Simulated seconds the boot may take before the run gives up on it.
+constexpr double BootTimeLimit = 120.0;
 
 std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, std::ostream& out)
 {
@@ -37,20 +43,28 @@ int Play(const PlayOptions& options, std::ostream& out)
 
     engine::Engine engine;
     engine.Random().InitState(options.seed);
-    engine.Scenes().SetBuildList({{"Boot", nullptr}});
-
     Transcript transcript(out, engine.Time());
-    engine.Scenes().SceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
-        transcript.Line(fmt::format("scene {} '{}' loaded with {} root objects", scene.BuildIndex(), scene.Name(), scene.RootCount()));
-    });
+    Pinfray::Application application(*progress);
+    BootWatcher watcher(engine, transcript);
 
     const auto started = std::chrono::steady_clock::now();
-    engine.Scenes().LoadScene(0);
-    const auto frames = static_cast<int>(options.seconds / engine.Time().FrameStep() + 0.5);
-    engine.StepFrames(frames);
+    application.Boot();
+    engine::DiContainer& container = application.Context().Container();
+    transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
+        container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
+        container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
+    const int frameLimit = static_cast<int>(BootTimeLimit / engine.Time().FrameStep());
+    while (!watcher.BootDone() && engine.Time().FrameCount() < frameLimit) {
+        engine.Step();
+        watcher.Look();
+    }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    transcript.Line(fmt::format("ran {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
+    if (!watcher.BootDone()) {
+        transcript.Line("the boot did not finish; stopping");
+        return 1;
+    }
+    transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
         engine.Time().Elapsed(), wallSeconds * 1000.0));
     return 0;
 }

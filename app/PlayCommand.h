@@ -10,7 +10,6 @@ struct PlayOptions {
     std::filesystem::path dataDir; // empty: the default data directory
     bool fresh = false;
     std::uint32_t seed = 1;
-    double seconds = 1.0;
 };
 
 // Boots the game headless and plays it, writing a transcript. Returns the process exit code.

@@ -23,9 +23,6 @@ int main(int argc, char** argv)
 
     CLI::App* playCommand = cli.add_subcommand("play", "Boot the game headless and run its frame loop");
     playCommand->add_option("--seed", play.seed, "Seed of every random choice")->capture_default_str();
-    playCommand->add_option("--seconds", play.seconds, "Game time to play, in seconds")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
     playCommand->add_flag("--fresh", play.fresh, "Forget saved progress and start as a new player");
 
     CLI11_PARSE(cli, argc, argv);

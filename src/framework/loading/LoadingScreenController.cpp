@@ -64,6 +64,7 @@ void LoadingScreenController::ChangeProgress(float percent)
     m_percentValue = m_oldValue;
     m_oldValue = percent;
     m_progress = percent;
+    m_progressTargetChanged.Raise(percent);
 }
 
 void LoadingScreenController::EndProgress()

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/serialization/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -23,8 +24,9 @@ public:
     void DeInitialize();
 
     float ShownValue() const { return m_percentValue; }
-    // The value the bar is heading for.
+    // The value the bar is heading for, and each new one as it is set.
     float Progress() const { return m_progress; }
+    engine::Event<float>& ProgressTargetChanged() { return m_progressTargetChanged; }
 
 private:
     engine::Routine StateUpdateCoroutine();
@@ -43,6 +45,7 @@ private:
     float m_percentValue = 0.0f;
     float m_oldValue = 0.0f;
     float m_progress = 1.0f;
+    engine::Event<float> m_progressTargetChanged;
 };
 
 } // namespace Orvex::Modules::Core::Loading
