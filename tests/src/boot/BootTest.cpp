@@ -1,8 +1,12 @@
 #include "Application.h"
+#include "GameTypes.h"
+#include "framework/commands/ActionCommand.h"
+#include "framework/loading/AbstractWaiter.h"
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
 
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/LogCapture.h"
@@ -78,6 +82,108 @@ TEST_F(BootTest, ASecondBootObjectDestroysItself)
             loaders += static_cast<int>(root->GetComponentsInChildren<CoreLoader>(true).size());
     EXPECT_EQ(loaders, 0);
     EXPECT_EQ(Find<CoreLoader>(), first);
+}
+
+} // namespace
+
+namespace {
+
+class OrderedWaiter : public AbstractWaiter {
+public:
+    OrderedWaiter(int order, bool result, std::vector<int>* ran)
+        : m_order(order)
+        , m_result(result)
+        , m_ran(ran)
+    {
+    }
+    int Order() const override { return m_order; }
+
+protected:
+    void Execute() override
+    {
+        m_ran->push_back(m_order);
+        Complete(m_result);
+    }
+
+private:
+    int m_order;
+    bool m_result;
+    std::vector<int>* m_ran;
+};
+
+class CountingSubLoader : public IAppSubLoader {
+public:
+    const engine::ReadOnlyReactiveProperty<float>& LoadingProgress() const override { return m_progress; }
+    std::shared_ptr<Orvex::Core::Commands::AbstractCommand> GetLoader() override
+    {
+        ++started;
+        return std::make_shared<Orvex::Core::Commands::custom::ActionCommand>([this](std::function<void(bool)> done) {
+            m_progress.SetValue(1.0f);
+            done(true);
+        });
+    }
+    int started = 0;
+
+private:
+    engine::ReactiveProperty<float> m_progress{0.0f};
+};
+
+class StartUpInstaller : public engine::Installer {
+public:
+    StartUpInstaller(std::vector<int>* ran, CountingSubLoader* subLoader)
+        : m_ran(ran)
+        , m_subLoader(subLoader)
+    {
+    }
+    void InstallBindings() override
+    {
+        Container().Bind<IWaiter>().To<OrderedWaiter>(-40, true, m_ran).AsCached();
+        Container().Bind<IWaiter>().To<OrderedWaiter>(-60, false, m_ran).AsCached();
+        Container().Bind<IWaiter>().To<OrderedWaiter>(-100, true, m_ran).AsCached();
+        Container().Bind<IAppSubLoader>().FromInstance(m_subLoader);
+    }
+
+private:
+    std::vector<int>* m_ran;
+    CountingSubLoader* m_subLoader;
+};
+
+TEST_F(BootTest, AFailingWaiterEndsTheWaitersAndStartUpGoesOn)
+{
+    std::vector<int> ran;
+    CountingSubLoader subLoader;
+    application.Context().Installers().push_back(std::make_shared<StartUpInstaller>(&ran, &subLoader));
+    application.Boot();
+    ASSERT_TRUE(engine.StepUntil([&] { return engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex); }, 1000));
+
+    EXPECT_THAT(ran, ElementsAre(-100, -60));
+    EXPECT_EQ(subLoader.started, 1);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Sequence command failed."));
+}
+
+TEST(LoadingScreenTest, PercentTextDropsTheFractionAndOnlyTheEndWritesHundred)
+{
+    Pinfray::RegisterGameTypes();
+    engine::Engine engine;
+    std::string error;
+    auto screen = engine::Template::Create(nlohmann::ordered_json::parse(R"({
+      "name": "Loading",
+      "components": [{"$type": "Orvex.Modules.Core.Loading.LoadingScreenController, Pinfray",
+                      "m_percent": {"component": "Loading/Percent"}, "m_speed": 50}],
+      "children": [{"name": "Percent", "components": [{"$type": "Engine.UI.Text, Engine"}]}]
+    })"), nullptr, error);
+    ASSERT_TRUE(screen) << error;
+    engine::SceneObject* instance = screen->Instantiate();
+    auto* loading = instance->GetComponent<LoadingScreenController>();
+    auto* percent = instance->GetTransform().Find("Percent")->GetComponent<engine::Text>();
+
+    loading->Initialize(false);
+    loading->ChangeProgress(0.999f);
+    engine.StepFrames(60);
+    EXPECT_NEAR(loading->ShownValue(), 0.999f, 1e-4f);
+    EXPECT_EQ(percent->GetText(), "99%");
+    loading->EndProgress();
+    EXPECT_EQ(percent->GetText(), "100%");
 }
 
 } // namespace
