@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "GameTypes.h"
+#include "framework/debug/DebugTools.h"
 #include "framework/loading/CoreLoadingInstaller.h"
 
 #include "engine/assets/AssetStore.h"
@@ -59,6 +60,7 @@ void Application::Boot()
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     scenes.SetBuildList({SceneFromResource("Boot", m_context.Container()), SceneFromResource("Game", m_context.Container())});
     scenes.LoadScene(BootSceneIndex);
+    Orvex::Core::Debug::DebugTools::AfterSceneLoad(m_context.Container());
 }
 
 } // namespace Pinfray

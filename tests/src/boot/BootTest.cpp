@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
@@ -184,6 +185,20 @@ TEST(LoadingScreenTest, PercentTextDropsTheFractionAndOnlyTheEndWritesHundred)
     EXPECT_EQ(percent->GetText(), "99%");
     loading->EndProgress();
     EXPECT_EQ(percent->GetText(), "100%");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootTest, TestCrashFromTheConsoleReportsOnTheFirstFrameAndEvery61st)
+{
+    application.Boot();
+    auto& console = engine.Extension<engine::DebugConsole>();
+    ASSERT_TRUE(console.Run("Tools", "TestCrash"));
+    log.Clear();
+    engine.StepFrames(123); // frames 1, 62 and 123
+    EXPECT_EQ(log.Count(engine::Log::Level::Error, "test exception please ignore"), 3);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "framework/debug/DebugTools.h"
+
+#include "framework/debug/CrashlyticsTester.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/debug/DebugConsole.h"
+
+namespace Orvex::Core::Debug {
+
+void DebugTools::AfterSceneLoad(engine::DiContainer& container)
+{
+    std::shared_ptr<DebugTools> tools(container.Instantiate<DebugTools>());
+    engine::Engine::Current().Extension<engine::DebugConsole>().AddPage(Category, {{"TestCrash", [tools] { tools->TestCrash(); }}});
+}
+
+void DebugTools::TestCrash()
+{
+    engine::SceneObject::Create("CraslyticsTester")->AddComponent<Modules::Core::Modules::Scripts::Debug::CrashlyticsTester>();
+}
+
+} // namespace Orvex::Core::Debug
