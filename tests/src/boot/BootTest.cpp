@@ -54,13 +54,12 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheGameScene)
     EXPECT_TRUE(loading->GetSceneObject().ActiveSelf());
 
     // No waiters and no sub-loaders: 25, 55 and 100 % are all set within one frame.
-    std::vector<float> targets;
-    while (targets.empty() || targets.back() < 1.0f) {
-        engine.Step();
-        if (targets.empty() || targets.back() != loading->Progress()) targets.push_back(loading->Progress());
-        ASSERT_LT(engine.Time().FrameCount(), 1000);
-    }
-    EXPECT_THAT(targets, ElementsAre(1.0f));
+    std::vector<std::pair<std::int64_t, float>> targets;
+    loading->ProgressTargetChanged().Add([&](float target) { targets.emplace_back(engine.Time().FrameCount(), target); });
+    ASSERT_TRUE(engine.StepUntil([&] { return !targets.empty() && targets.back().second == 1.0f; }, 100));
+    const std::int64_t frame = targets.front().first;
+    using Target = std::pair<std::int64_t, float>;
+    EXPECT_THAT(targets, ElementsAre(Target{frame, 0.25f}, Target{frame, 0.55f}, Target{frame, 0.55f}, Target{frame, 1.0f}));
 
     ASSERT_TRUE(engine.StepUntil([&] { return !loading->GetSceneObject().ActiveSelf(); }, 100));
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
