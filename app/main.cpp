@@ -1,9 +1,11 @@
 #include "PlayCommand.h"
+#include "StoreCommand.h"
 
 #include "engine/log/Log.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -12,18 +14,30 @@ int main(int argc, char** argv)
     CLI::App cli{"Pinfray: pose your fighter, pick your weapons, and let physics decide.\n"
                  "Runs the game headless, frame by frame, and prints what the player would see."};
     cli.require_subcommand(1);
+    // Root options may also come after a subcommand: `pinfray store list --data-dir D`.
     cli.fallthrough();
 
-    app::PlayOptions play;
+    std::filesystem::path dataDir;
     std::string logLevel = "warning";
-    cli.add_option("--data-dir", play.dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/pinfray)");
+    cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/pinfray)");
     cli.add_option("--log-level", logLevel, "info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}))
         ->capture_default_str();
 
+    app::PlayOptions play;
     CLI::App* playCommand = cli.add_subcommand("play", "Boot the game headless and run its frame loop");
     playCommand->add_option("--seed", play.seed, "Seed of every random choice")->capture_default_str();
     playCommand->add_flag("--fresh", play.fresh, "Forget saved progress and start as a new player");
+
+    app::StoreOptions store;
+    CLI::App* storeCommand = cli.add_subcommand("store", "Look at or repair saved progress, key by key");
+    storeCommand->require_subcommand(1);
+    CLI::App* storeList = storeCommand->add_subcommand("list", "Every key, with the kind and size of its value");
+    CLI::App* storeGet = storeCommand->add_subcommand("get", "Print the text stored under a key, exactly");
+    storeGet->add_option("KEY", store.key, "The key")->required();
+    CLI::App* storeSet = storeCommand->add_subcommand("set", "Store a text under a key");
+    storeSet->add_option("KEY", store.key, "The key")->required();
+    storeSet->add_option("TEXT", store.text, "The text to store")->required();
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -31,6 +45,11 @@ int main(int argc, char** argv)
     engine::Log::ParseLevel(logLevel, level);
     engine::Log::SetLevel(level);
 
+    play.dataDir = dataDir;
+    store.dataDir = dataDir;
     if (*playCommand) return app::Play(play, std::cout);
+    if (*storeList) return app::StoreList(store, std::cout, std::cerr);
+    if (*storeGet) return app::StoreGet(store, std::cout, std::cerr);
+    if (*storeSet) return app::StoreSet(store, std::cerr);
     return 0;
 }

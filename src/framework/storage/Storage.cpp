@@ -1,0 +1,167 @@
+#include "framework/storage/Storage.h"
+
+#include "framework/storage/RecordBackup.h"
+#include "framework/storage/SkippedValues.h"
+
+#include "engine/core/TypeName.h"
+#include "engine/log/Log.h"
+#include "engine/serialization/JsonRecord.h"
+#include "engine/serialization/JsonTextWriter.h"
+#include "engine/serialization/PolymorphicJson.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+
+namespace Orvex::Storage {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The storage answers at once; the observable only hands the answer over.
+engine::Observable<bool> Answer(bool value)
+{
+    return engine::Observable<bool>([value](engine::NextHandler<bool> onNext, engine::CompletedHandler onCompleted) {
+        if (onNext) onNext(value);
+        if (onCompleted) onCompleted();
+        return engine::Disposable::Empty();
+    });
+}
+
+// A new record of the current one's runtime type; a "$type" at the top is not looked at.
+std::shared_ptr<Record> ReadRecord(std::string_view text, const std::shared_ptr<Record>& current, std::string& error)
+{
+    if (!current) {
+        error = "there is no record to read into";
+        return nullptr;
+    }
+    const Record& currentRecord = *current;
+    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(typeid(currentRecord));
+    if (!type) {
+        error = fmt::format("record type '{}' is not registered", engine::ReadableTypeName(typeid(currentRecord)));
+        return nullptr;
+    }
+    Json json;
+    try {
+        json = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& exception) {
+        error = fmt::format("malformed JSON: {}", exception.what());
+        return nullptr;
+    }
+    engine::JsonReadContext context;
+    std::shared_ptr<void> created;
+    const bool read = context.Run([&] {
+        created = engine::PolymorphicJson::ReadAs(json, *type, typeid(Record), context);
+        return created != nullptr;
+    });
+    if (!read) {
+        error = context.Error();
+        return nullptr;
+    }
+    return std::static_pointer_cast<Record>(std::move(created));
+}
+
+// What the writer produces for a value it cannot store: null for an empty or unregistered
+// pointer in a list (record members that are null are left out, so a null can only sit in a
+// list or map), or a number that is not finite, which the text would hold as null. Reading either
+// back would not give the value that was saved.
+bool FindUnwritable(const Json& json, std::string& pointer)
+{
+    if (json.is_number_float() && !std::isfinite(json.get<double>())) return true;
+    if (json.is_array()) {
+        for (std::size_t index = 0; index < json.size(); ++index) {
+            if (json[index].is_null() || FindUnwritable(json[index], pointer)) {
+                pointer.insert(0, "/" + std::to_string(index));
+                return true;
+            }
+        }
+    } else if (json.is_object()) {
+        for (auto member = json.begin(); member != json.end(); ++member) {
+            if (member->is_null() || FindUnwritable(*member, pointer)) {
+                pointer.insert(0, "/" + member.key());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> WriteRecord(const std::shared_ptr<Record>& record, std::string& error)
+{
+    if (!record) {
+        error = "there is no record";
+        return std::nullopt;
+    }
+    try {
+        const Json json = engine::JsonRecord::ToJson(*record);
+        if (json.is_null()) {
+            error = "the record's type is not registered";
+            return std::nullopt;
+        }
+        std::string pointer;
+        if (FindUnwritable(json, pointer)) {
+            error = fmt::format("the value at '{}' cannot be written", pointer);
+            return std::nullopt;
+        }
+        return engine::JsonTextWriter::Write(json);
+    } catch (const std::exception& exception) {
+        error = exception.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Storage::Inject(engine::Injector& injector)
+{
+    injector.Get(m_store);
+}
+
+engine::Observable<bool> Storage::HasProperty(std::string_view propertyName)
+{
+    return Answer(m_store && !m_store->GetString(propertyName).empty());
+}
+
+engine::Observable<bool> Storage::Load(IPersistence& loadingObject, std::string_view keyName)
+{
+    return Answer(Read(loadingObject, keyName));
+}
+
+bool Storage::Save(IPersistence& savingObject, std::string_view keyName)
+{
+    if (!m_store) return false;
+    std::string error;
+    const std::optional<std::string> text = WriteRecord(savingObject.Persistence(), error);
+    if (!text) {
+        engine::Log::Error("Error on save {0} by key '{1}': {2}", engine::FullTypeNameOf(savingObject), keyName, error);
+        return false;
+    }
+    return m_store->SetString(keyName, *text);
+}
+
+bool Storage::Read(IPersistence& owner, std::string_view key)
+{
+    if (!m_store) return false;
+    const std::string text = m_store->GetString(key);
+    const SkippedValues skipped;
+    std::string error;
+    std::shared_ptr<Record> record = ReadRecord(text, owner.Persistence(), error);
+    if (!record) {
+        engine::Log::Error("Error on load {0} by key '{1}': {2}\r\n{3}", engine::FullTypeNameOf(owner), key, error, KeepAside(key, text));
+        return false;
+    }
+    if (skipped.Count() > 0)
+        engine::Log::Warning("{} values stored under '{}' could not be read and were left out. {}", skipped.Count(), key, KeepAside(key, text));
+    owner.SetPersistence(std::move(record));
+    return true;
+}
+
+std::string Storage::KeepAside(std::string_view key, std::string_view text)
+{
+    if (text.empty()) return "Nothing is stored under that key.";
+    if (const auto backupKey = RecordBackup::Keep(*m_store, key, text)) return fmt::format("The stored text is kept under '{}'.", *backupKey);
+    return "The stored text could not be kept aside.";
+}
+
+} // namespace Orvex::Storage
