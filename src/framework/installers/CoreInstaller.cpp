@@ -5,6 +5,7 @@
 #include "framework/commands/ParallelCommand.h"
 #include "framework/commands/SequenceCommand.h"
 
+#include "framework/storage/Storage.h"
 #include "services/ads/OrvexAdsSimulationConfig.h"
 #include "services/ads/OrvexAdsSimulator.h"
 #include "services/analytics/OrvexAnalitycsDummy.h"
@@ -22,6 +23,7 @@ void CoreInstaller::InstallBindings()
     Container().Bind<SequenceCommand::Factory>().AsSingle();
     Container().Bind<ParallelCommand::Factory>().AsSingle();
     Container().Bind<Orvex::Core::Ads::OrvexAdsSimulationConfig>().FromInstance(std::make_shared<Orvex::Core::Ads::OrvexAdsSimulationConfig>());
+    Container().Bind<Orvex::Storage::IStorage>().To<Orvex::Storage::Storage>().AsSingle();
     Container().Bind<Orvex::Core::Commands::custom::ActionCommand::Factory>().AsSingle();
     // Defaults until the project's ad and analytics installers bind the real services.
     Container().Bind<Orvex::Core::Ads::IAds>().To<Orvex::Core::Ads::OrvexAdsSimulator>().AsCached();

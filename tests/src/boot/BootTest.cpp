@@ -2,6 +2,7 @@
 #include "GameTypes.h"
 #include "framework/commands/ActionCommand.h"
 #include "framework/loading/AbstractWaiter.h"
+#include "framework/storage/IStorage.h"
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
@@ -65,6 +66,7 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheGameScene)
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
     ASSERT_NE(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
     EXPECT_EQ(loading->GetTransform().Find("Percent")->GetComponent<engine::Text>()->GetText(), "100%");
+    EXPECT_NE(application.Context().Container().Resolve<Orvex::Storage::IStorage>(), nullptr);
     EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
 }
 

@@ -8,6 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SignalBus.h"
+#include "services/ads/IAds.h"
+#include "services/ads/OrvexAdsSimulationConfig.h"
+#include "services/analytics/IAnalytics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,6 +72,9 @@ TEST_F(ProjectBootstrapTest, FrameworkInstallersGoFirstAndConfigInstallersByOrde
     EXPECT_NE(container.Resolve<CoreLoaderConfigs>(), nullptr);
     EXPECT_NE(container.Resolve<Orvex::Modules::Core::Loading::IWaitersController>(), nullptr);
     EXPECT_NE(container.Resolve<engine::SignalBus>(), nullptr);
+    EXPECT_NE(container.Resolve<Orvex::Core::Ads::IAds>(), nullptr);
+    EXPECT_NE(container.Resolve<Orvex::Core::Analytics::IAnalytics>(), nullptr);
+    EXPECT_NE(container.Resolve<Orvex::Core::Ads::OrvexAdsSimulationConfig>(), nullptr);
 }
 
 } // namespace
