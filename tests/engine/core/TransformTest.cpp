@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
+#include "tests/support/GlmExpect.h"
+
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -8,12 +10,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
-        << ", " << expected.z << ")";
-}
+using engine::testing::ExpectNear;
 
 class TransformTest : public ::testing::Test {
 protected:

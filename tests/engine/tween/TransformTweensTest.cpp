@@ -3,6 +3,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
+#include "tests/support/GlmExpect.h"
+
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -12,12 +14,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
-        << ", " << expected.z << ")";
-}
+using engine::testing::ExpectNear;
 
 void ExpectSameRotation(const glm::quat& actual, const glm::quat& expected)
 {
