@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,6 +33,7 @@ void BM_FrameWithBehaviours(benchmark::State& state)
     engine::Engine engine;
     for (int i = 0; i < state.range(0); ++i) engine::SceneObject::Create("ticker")->AddComponent<Ticker>();
     engine.Step();
+    bench::AllocationCounter allocations(state);
     for (auto _ : state) engine.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -41,6 +44,7 @@ void BM_FrameWithRoutines(benchmark::State& state)
     engine::Engine engine;
     auto* host = engine::SceneObject::Create("host")->AddComponent<Ticker>();
     for (int i = 0; i < state.range(0); ++i) host->StartRoutine(WaitFrames());
+    bench::AllocationCounter allocations(state);
     for (auto _ : state) engine.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
