@@ -65,7 +65,8 @@ void UIManager::OnDestroy()
     while (!m_panels.empty()) {
         UIPanel* panel = m_panels.back().second.Get();
         m_panels.pop_back();
-        if (panel && m_unloadPanelCommandFactory) m_unloadPanelCommandFactory->Create(panel)->UnloadNow();
+        // Made by hand: the container may already be gone.
+        if (panel) UnloadPanelCommand(panel).UnloadNow();
     }
 }
 

@@ -97,6 +97,16 @@ TEST_F(UIManagerTest, AShowAndAHideTakeTheirFramesAndThePanelIsOpenOnlyBetweenTh
     EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
 }
 
+TEST_F(UIManagerTest, TheStartPanelsShowWhenTheManagerStarts)
+{
+    nlohmann::ordered_json managerTemplate = nlohmann::ordered_json::parse(ReadGameContent("resources/UI/UIManager.json"));
+    managerTemplate["components"][0]["m_startPanels"] = {Plain, Other};
+    Write("resources/UI/UIManager.json", managerTemplate.dump());
+    Boot();
+    ASSERT_TRUE(engine.StepUntil([&] { return manager->IsShow(Plain) && manager->IsShow(Other); }, 10));
+    EXPECT_EQ(Instances(), 2);
+}
+
 TEST_F(UIManagerTest, TwoShowsInOneFrameMakeOneInstanceAndTheSecondActionIsNeverCalled)
 {
     Boot();

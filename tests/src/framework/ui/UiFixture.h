@@ -163,7 +163,13 @@ protected:
     UIManager* manager = nullptr;
     engine::SignalBus* bus = nullptr;
 
-private:
+    void Write(const std::string& file, const std::string& text)
+    {
+        const std::filesystem::path path = content / file;
+        std::filesystem::create_directories(path.parent_path());
+        engine::testing::WriteFile(path, text);
+    }
+
     static std::string ReadGameContent(const std::string& file)
     {
         std::ifstream in(engine::ContentFolder::Default() / file);
@@ -172,13 +178,7 @@ private:
         return text.str();
     }
 
-    void Write(const std::string& file, const std::string& text)
-    {
-        const std::filesystem::path path = content / file;
-        std::filesystem::create_directories(path.parent_path());
-        engine::testing::WriteFile(path, text);
-    }
-
+private:
     void AddAsset(const std::string& id, const std::string& file, const std::string& text = {})
     {
         if (!text.empty()) Write(file, text);
