@@ -4,7 +4,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +23,9 @@ void RegisterEngineComponents()
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
     registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");
     registry.Register<Canvas, Behaviour>("Engine.UI.Canvas", "Engine");
+    registry.Register<CanvasScaler, Behaviour>("Engine.UI.CanvasScaler", "Engine");
+    registry.Register<CanvasGroup, Behaviour>("Engine.UI.CanvasGroup", "Engine");
+    registry.Register<Button, Behaviour>("Engine.UI.Button", "Engine");
     registry.Register<Image, Behaviour>("Engine.UI.Image", "Engine");
     registry.Register<Slider, Behaviour>("Engine.UI.Slider", "Engine");
     registry.Register<Text, Behaviour>("Engine.UI.Text", "Engine");
