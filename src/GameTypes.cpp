@@ -5,11 +5,46 @@
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
 
+#include "framework/helpers/DeviceChange.h"
+#include "framework/helpers/MeshBox.h"
+#include "framework/helpers/RotateTransform.h"
+#include "modules/audio/AudioDatabase.h"
+#include "modules/audio/AudioInstaller.h"
+#include "modules/audio/AudioManager.h"
+#include "modules/audio/ButtonClickSound.h"
+
+#include "engine/audio/AudioSource.h"
+
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace Pinfray {
+namespace {
+
+// Helpers, rewards, audio and the UI's 3D holders.
+void RegisterMetaTypes()
+{
+    using namespace Orvex::Core::Utils;
+    using namespace Orvex::Modules::Audio;
+    auto& types = engine::TypeRegistry::Global();
+    auto& components = engine::ComponentRegistry::Global();
+
+    // The engine's own list has no audio source yet.
+    components.Register<engine::AudioSource, engine::Behaviour>("Engine.AudioSource", "Engine");
+
+    components.Register<MeshBox, engine::Behaviour>("Orvex.Core.Utils.MeshBox", "Pinfray");
+    components.Register<RotateTransform, engine::Behaviour>("Orvex.Core.Utils.RotateTransform", "Pinfray");
+    components.Register<DeviceChange, engine::Behaviour>("Orvex.Core.Utils.DeviceChange", "Pinfray");
+
+    types.Register<IAudioDatabase>("Orvex.Modules.Audio.IAudioDatabase", "Pinfray");
+    types.Register<AudioDatabase, IAudioDatabase>("Orvex.Modules.Audio.AudioDatabase", "Pinfray");
+    components.Register<AudioManager, engine::Behaviour>("Orvex.Modules.Audio.AudioManager", "Pinfray");
+    components.Register<ButtonClickSound, engine::Behaviour>("Orvex.Modules.Audio.ButtonClickSound", "Pinfray");
+    components.Register<AudioInstaller, engine::Behaviour>("Orvex.Modules.Audio.AudioInstaller", "Pinfray");
+}
+
+} // namespace
 
 void RegisterGameTypes()
 {
@@ -21,6 +56,8 @@ void RegisterGameTypes()
     components.Register<CoreLoader, engine::Behaviour>("Orvex.Modules.Core.Loading.CoreLoader", "Pinfray");
     components.Register<SplashScreenController, engine::Behaviour>("Orvex.Modules.Core.Loading.SplashScreenController", "Pinfray");
     components.Register<LoadingScreenController, engine::Behaviour>("Orvex.Modules.Core.Loading.LoadingScreenController", "Pinfray");
+
+    RegisterMetaTypes();
 }
 
 } // namespace Pinfray
