@@ -12,6 +12,9 @@
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/AudioManager.h"
 #include "modules/audio/ButtonClickSound.h"
+#include "modules/rewards/CoinsRewardConfig.h"
+#include "modules/rewards/GetReward.h"
+#include "modules/rewards/RewardsResourcesManager.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -27,6 +30,7 @@ void RegisterMetaTypes()
 {
     using namespace Orvex::Core::Utils;
     using namespace Orvex::Modules::Audio;
+    using namespace Orvex::Modules::Rewards;
     auto& types = engine::TypeRegistry::Global();
     auto& components = engine::ComponentRegistry::Global();
 
@@ -42,6 +46,12 @@ void RegisterMetaTypes()
     components.Register<AudioManager, engine::Behaviour>("Orvex.Modules.Audio.AudioManager", "Pinfray");
     components.Register<ButtonClickSound, engine::Behaviour>("Orvex.Modules.Audio.ButtonClickSound", "Pinfray");
     components.Register<AudioInstaller, engine::Behaviour>("Orvex.Modules.Audio.AudioInstaller", "Pinfray");
+
+    types.Register<RewardConfig>("Orvex.Modules.Rewards.RewardConfig", "Pinfray");
+    types.Register<CoinsRewardConfig, RewardConfig>("Orvex.Modules.Rewards.CoinsRewardConfig", "Pinfray");
+    types.Register<RewardsResources>("Orvex.Modules.Rewards.RewardsResources", "Pinfray");
+    types.Register<RewardsResourcesManager>("Orvex.Modules.Rewards.RewardsResourcesManager", "Pinfray");
+    components.Register<GetReward, engine::Behaviour>("Orvex.Modules.Rewards.GetReward", "Pinfray");
 }
 
 } // namespace
