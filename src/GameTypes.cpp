@@ -15,6 +15,9 @@
 #include "modules/rewards/CoinsRewardConfig.h"
 #include "modules/rewards/GetReward.h"
 #include "modules/rewards/RewardsResourcesManager.h"
+#include "modules/ui3d/CustomUI3DObject.h"
+#include "modules/ui3d/UI3DObject.h"
+#include "modules/ui3d/UIScreenSafeArea.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -31,6 +34,7 @@ void RegisterMetaTypes()
     using namespace Orvex::Core::Utils;
     using namespace Orvex::Modules::Audio;
     using namespace Orvex::Modules::Rewards;
+    using namespace Orvex::Modules::UI;
     auto& types = engine::TypeRegistry::Global();
     auto& components = engine::ComponentRegistry::Global();
 
@@ -52,6 +56,10 @@ void RegisterMetaTypes()
     types.Register<RewardsResources>("Orvex.Modules.Rewards.RewardsResources", "Pinfray");
     types.Register<RewardsResourcesManager>("Orvex.Modules.Rewards.RewardsResourcesManager", "Pinfray");
     components.Register<GetReward, engine::Behaviour>("Orvex.Modules.Rewards.GetReward", "Pinfray");
+
+    components.Register<UI3DObject, engine::Behaviour>("Orvex.Modules.UI.UI3DObject", "Pinfray");
+    components.Register<CustomUI3DObject, engine::Behaviour>("Orvex.Modules.UI.CustomUI3DObject", "Pinfray");
+    components.Register<UIScreenSafeArea, engine::Behaviour>("Orvex.Modules.UI.UIScreenSafeArea", "Pinfray");
 }
 
 } // namespace
