@@ -19,10 +19,9 @@
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
 
-#include "engine/audio/AudioSource.h"
-
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace Pinfray {

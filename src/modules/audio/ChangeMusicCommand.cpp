@@ -48,8 +48,9 @@ void ChangeMusicCommand::StartChange(const engine::AudioClip* clip)
     }
     std::optional<engine::AudioClip> newClip;
     if (clip) newClip = *clip;
-    auto self = std::static_pointer_cast<ChangeMusicCommand>(shared_from_this());
-    const engine::RoutineHandle routine = source->StartRoutine(Change(std::move(self), source, std::move(newClip)));
+    // A change without fade ends inside StartRoutine, and its completion may drop every other owner.
+    const auto self = std::static_pointer_cast<ChangeMusicCommand>(shared_from_this());
+    const engine::RoutineHandle routine = source->StartRoutine(Change(self, source, std::move(newClip)));
     if (!IsCompleted()) _disposable = routine;
 }
 

@@ -75,9 +75,9 @@ TEST_F(ObjectPoolTest, DestroyedObjectsAreNeitherPushedNorPopped)
     // The destroyed one on top does not hide the kept one beneath.
     EXPECT_EQ(pool.Pop(5, a.get()), kept);
 
-    engine::SceneObject* late = pool.Pop(a.get());
+    const engine::Ref<engine::SceneObject> late(pool.Pop(a.get()));
     engine.DestroyImmediate(*late);
-    pool.Push(engine::Ref<engine::SceneObject>(late).Get());
+    pool.Push(late.Get());
     EXPECT_NE(pool.Pop(), nullptr);
 }
 
