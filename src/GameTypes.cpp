@@ -18,11 +18,82 @@
 #include "framework/ui/popups/NotificationPopupPanel.h"
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 
+#include "framework/helpers/DeviceChange.h"
+#include "framework/helpers/MeshBox.h"
+#include "framework/helpers/RotateTransform.h"
+#include "modules/audio/AudioDatabase.h"
+#include "modules/audio/AudioInstaller.h"
+#include "modules/audio/AudioManager.h"
+#include "modules/audio/ButtonClickSound.h"
+#include "modules/rewards/CoinsRewardConfig.h"
+#include "modules/rewards/GetReward.h"
+#include "modules/rewards/RewardsResourcesManager.h"
+#include "modules/ui3d/CustomUI3DObject.h"
+#include "modules/ui3d/UI3DObject.h"
+#include "modules/ui3d/UIScreenSafeArea.h"
+
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace Pinfray {
+namespace {
+
+// The panel framework.
+void RegisterPanelTypes()
+{
+    auto& components = engine::ComponentRegistry::Global();
+    using namespace Orvex::Core::UI;
+    engine::TypeRegistry::Global().Register<CoreUIConfig>("Orvex.Core.UI.CoreUIConfig", "Pinfray");
+    components.Register<Installer, engine::Behaviour>("Orvex.Core.UI.Installer", "Pinfray");
+    components.Register<UIManager, engine::Behaviour>("Orvex.Core.UI.UIManager", "Pinfray");
+    components.Register<PanelLayer, engine::Behaviour>("Orvex.Core.UI.PanelLayer", "Pinfray");
+    components.Register<UIPanel, engine::Behaviour>("Orvex.Core.UI.UIPanel", "Pinfray");
+    components.Register<LoadingPanel, UIPanel>("Orvex.Core.UI.LoadingPanel", "Pinfray");
+    components.Register<ConfirmPopupPanel, UIPanel>("Orvex.Core.UI.ConfirmPopupPanel", "Pinfray");
+    components.Register<DialoguePopupPanel, UIPanel>("Orvex.Core.UI.DialoguePopupPanel", "Pinfray");
+    components.Register<NotificationPopupPanel, UIPanel>("Orvex.Core.UI.NotificationPopupPanel", "Pinfray");
+    components.Register<RaycastPaddingHelper>("Orvex.Core.UI.RaycastPaddingHelper", "Pinfray");
+    AssetPathProviderAttribute::Mark<UIPanels>();
+    AssetPathProviderAttribute::Mark<Game::UIPanels>();
+}
+
+// Helpers, rewards, audio and the UI's 3D holders.
+void RegisterMetaTypes()
+{
+    using namespace Orvex::Core::Utils;
+    using namespace Orvex::Modules::Audio;
+    using namespace Orvex::Modules::Rewards;
+    using namespace Orvex::Modules::UI;
+    auto& types = engine::TypeRegistry::Global();
+    auto& components = engine::ComponentRegistry::Global();
+
+    // The engine's own list has no audio source yet.
+    components.Register<engine::AudioSource, engine::Behaviour>("Engine.AudioSource", "Engine");
+
+    components.Register<MeshBox, engine::Behaviour>("Orvex.Core.Utils.MeshBox", "Pinfray");
+    components.Register<RotateTransform, engine::Behaviour>("Orvex.Core.Utils.RotateTransform", "Pinfray");
+    components.Register<DeviceChange, engine::Behaviour>("Orvex.Core.Utils.DeviceChange", "Pinfray");
+
+    types.Register<IAudioDatabase>("Orvex.Modules.Audio.IAudioDatabase", "Pinfray");
+    types.Register<AudioDatabase, IAudioDatabase>("Orvex.Modules.Audio.AudioDatabase", "Pinfray");
+    components.Register<AudioManager, engine::Behaviour>("Orvex.Modules.Audio.AudioManager", "Pinfray");
+    components.Register<ButtonClickSound, engine::Behaviour>("Orvex.Modules.Audio.ButtonClickSound", "Pinfray");
+    components.Register<AudioInstaller, engine::Behaviour>("Orvex.Modules.Audio.AudioInstaller", "Pinfray");
+
+    types.Register<RewardConfig>("Orvex.Modules.Rewards.RewardConfig", "Pinfray");
+    types.Register<CoinsRewardConfig, RewardConfig>("Orvex.Modules.Rewards.CoinsRewardConfig", "Pinfray");
+    types.Register<RewardsResources>("Orvex.Modules.Rewards.RewardsResources", "Pinfray");
+    types.Register<RewardsResourcesManager>("Orvex.Modules.Rewards.RewardsResourcesManager", "Pinfray");
+    components.Register<GetReward, engine::Behaviour>("Orvex.Modules.Rewards.GetReward", "Pinfray");
+
+    components.Register<UI3DObject, engine::Behaviour>("Orvex.Modules.UI.UI3DObject", "Pinfray");
+    components.Register<CustomUI3DObject, engine::Behaviour>("Orvex.Modules.UI.CustomUI3DObject", "Pinfray");
+    components.Register<UIScreenSafeArea, engine::Behaviour>("Orvex.Modules.UI.UIScreenSafeArea", "Pinfray");
+}
+
+} // namespace
 
 void RegisterGameTypes()
 {
@@ -35,22 +106,9 @@ void RegisterGameTypes()
     components.Register<SplashScreenController, engine::Behaviour>("Orvex.Modules.Core.Loading.SplashScreenController", "Pinfray");
     components.Register<LoadingScreenController, engine::Behaviour>("Orvex.Modules.Core.Loading.LoadingScreenController", "Pinfray");
 
-    {
-        // The panel framework.
-        using namespace Orvex::Core::UI;
-        engine::TypeRegistry::Global().Register<CoreUIConfig>("Orvex.Core.UI.CoreUIConfig", "Pinfray");
-        components.Register<Installer, engine::Behaviour>("Orvex.Core.UI.Installer", "Pinfray");
-        components.Register<UIManager, engine::Behaviour>("Orvex.Core.UI.UIManager", "Pinfray");
-        components.Register<PanelLayer, engine::Behaviour>("Orvex.Core.UI.PanelLayer", "Pinfray");
-        components.Register<UIPanel, engine::Behaviour>("Orvex.Core.UI.UIPanel", "Pinfray");
-        components.Register<LoadingPanel, UIPanel>("Orvex.Core.UI.LoadingPanel", "Pinfray");
-        components.Register<ConfirmPopupPanel, UIPanel>("Orvex.Core.UI.ConfirmPopupPanel", "Pinfray");
-        components.Register<DialoguePopupPanel, UIPanel>("Orvex.Core.UI.DialoguePopupPanel", "Pinfray");
-        components.Register<NotificationPopupPanel, UIPanel>("Orvex.Core.UI.NotificationPopupPanel", "Pinfray");
-        components.Register<RaycastPaddingHelper>("Orvex.Core.UI.RaycastPaddingHelper", "Pinfray");
-        AssetPathProviderAttribute::Mark<UIPanels>();
-        AssetPathProviderAttribute::Mark<Game::UIPanels>();
-    }
+    RegisterPanelTypes();
+
+    RegisterMetaTypes();
 }
 
 } // namespace Pinfray

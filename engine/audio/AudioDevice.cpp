@@ -1,0 +1,19 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+AudioDevice::AudioDevice(Engine& engine)
+    : m_engine(engine)
+{
+}
+
+void AudioDevice::Record(Call call)
+{
+    call.time = m_engine.Time().RealtimeSinceStartup();
+    if (m_calls.size() == Capacity) m_calls.pop_front();
+    m_calls.push_back(std::move(call));
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#include "modules/rewards/RewardConfig.h"
+
+#include "engine/core/TypeName.h"
+#include "engine/serialization/JsonRecord.h"
+
+#include <fmt/format.h>
+
+namespace Orvex::Modules::Rewards {
+
+std::string RewardConfig::ToString() const
+{
+    const std::string fullName = engine::FullTypeNameOf(*this);
+    const std::size_t lastDot = fullName.rfind('.');
+    return fmt::format("[{}: {}]", lastDot == std::string::npos ? fullName : fullName.substr(lastDot + 1), engine::JsonRecord::ToJson(*this).dump());
+}
+
+Orvex::Core::Analytics::AnalyticsParameters RewardConfig::GetAnalyticsParams() const
+{
+    return {{"gift_id", Id}};
+}
+
+const engine::FieldTable<RewardConfig>& RewardConfig::Fields()
+{
+    static const auto table = engine::FieldTable<RewardConfig>{}.Add("Id", &RewardConfig::Id);
+    return table;
+}
+
+} // namespace Orvex::Modules::Rewards

@@ -1,0 +1,126 @@
+#include "framework/helpers/Layers.h"
+#include "framework/helpers/RotateTransform.h"
+#include "framework/helpers/TransformExtension.h"
+#include "framework/helpers/TransformTools.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/LogCapture.h"
+#include "engine/rendering/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using namespace Orvex::Core::Utils;
+using Modules::Core::Modules::Scripts::Extensions::Layers;
+
+namespace {
+
+class TransformHelpersTest : public ::testing::Test {
+protected:
+    engine::SceneObject* Child(const char* name, bool active = true, bool camera = false)
+    {
+        engine::SceneObject* child = engine::SceneObject::Create(name, &parent->GetTransform());
+        if (camera) child->AddComponent<engine::Camera>();
+        child->SetActive(active);
+        return child;
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+    engine::SceneObject* parent = engine::SceneObject::Create("Parent");
+};
+
+TEST_F(TransformHelpersTest, AddChildPlacesAnActiveCopyWithTheTemplatesLocalPose)
+{
+    engine::RegisterEngineComponents();
+    std::string error;
+    const auto cell = engine::Template::Create(nlohmann::ordered_json::parse(R"({"name": "Cell", "active": false,
+        "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
+        "components": [{"$type": "Engine.Camera, Engine"}]})"), nullptr, error);
+    ASSERT_TRUE(cell) << error;
+
+    engine::Camera* added = TransformExtension::AddChild<engine::Camera>(parent->GetTransform(), cell.get());
+    ASSERT_NE(added, nullptr);
+    const engine::Transform& placed = added->GetTransform();
+    EXPECT_EQ(placed.Parent(), &parent->GetTransform());
+    EXPECT_TRUE(added->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(placed.LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(placed.LocalScale(), glm::vec3(2, 2, 2));
+    EXPECT_NEAR(placed.LocalEulerAngles().y, 90.0f, 1e-3f);
+
+    EXPECT_EQ(TransformExtension::AddChild<engine::Camera>(parent->GetTransform(), nullptr), nullptr);
+    EXPECT_EQ(TransformExtension::AddChild<RotateTransform>(parent->GetTransform(), cell.get()), nullptr);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "TransformExtension: AddChild(): 'Cell' has no"));
+    EXPECT_EQ(parent->Children().size(), 1u);
+}
+
+TEST_F(TransformHelpersTest, ChildListsKeepSiblingOrderAndReadOnlyTheirOwnActiveFlag)
+{
+    engine::SceneObject* first = Child("First", true, true);
+    Child("Plain");
+    engine::SceneObject* off = Child("Off", false, true);
+    engine::SceneObject* last = Child("Last", true, true);
+    engine::SceneObject* grandchild = engine::SceneObject::Create("Grandchild", &first->GetTransform());
+    grandchild->AddComponent<engine::Camera>();
+
+    const auto all = TransformExtension::GetAllChildrenList<engine::Camera>(parent->GetTransform());
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(&all[0]->GetSceneObject(), first);
+    EXPECT_EQ(&all[1]->GetSceneObject(), off);
+    EXPECT_EQ(&all[2]->GetSceneObject(), last);
+
+    parent->SetActive(false); // children keep their own flags
+    const auto active = TransformExtension::GetActiveChildren<engine::Camera>(parent->GetTransform());
+    ASSERT_EQ(active.size(), 2u);
+    EXPECT_EQ(&active[1]->GetSceneObject(), last);
+}
+
+TEST_F(TransformHelpersTest, RemoveAllChildrenSwitchesThemOffAndDestroysThemAtTheEndOfTheFrame)
+{
+    const engine::Ref<engine::SceneObject> first(Child("First"));
+    engine::SceneObject* kept = Child("Kept");
+    const engine::Ref<engine::SceneObject> last(Child("Last"));
+
+    TransformTools::RemoveAllChildren(parent->GetTransform(), kept);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(last->ActiveSelf());
+    EXPECT_TRUE(kept->ActiveSelf());
+    engine.Step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(last);
+    ASSERT_EQ(parent->Children().size(), 1u);
+    EXPECT_EQ(parent->Children().front().get(), kept);
+}
+
+TEST_F(TransformHelpersTest, LayerGoesOnEveryDescendantInactiveOnesToo)
+{
+    engine::SceneObject* off = Child("Off", false);
+    engine::SceneObject* deep = engine::SceneObject::Create("Deep", &off->GetTransform());
+    Layers::SetLayerOnAll(*parent, Layers::UI_INDEX());
+    EXPECT_EQ(Layers::UI_INDEX(), 5);
+    EXPECT_EQ(parent->Layer(), 5);
+    EXPECT_EQ(off->Layer(), 5);
+    EXPECT_EQ(deep->Layer(), 5);
+    EXPECT_EQ(Layers::HOURGLASS_BALL_INDEX(), -1);
+}
+
+TEST_F(TransformHelpersTest, RotateTransformSpinsAboutItsOwnUpAxisOnScaledTime)
+{
+    parent->GetTransform().SetLocalEulerAngles({90, 0, 0});
+    auto* spinner = parent->AddComponent<RotateTransform>();
+    spinner->SetRotationSpeed(90.0f);
+    engine.StepFrames(60);
+    const glm::vec3 up = parent->GetTransform().Up();
+    EXPECT_NEAR(up.z, 1.0f, 1e-4f); // own up stays put while the object turns about it
+    EXPECT_NEAR(glm::dot(parent->GetTransform().Forward(), glm::vec3(1, 0, 0)), 1.0f, 0.03f);
+
+    engine.Time().SetTimeScale(0.0f);
+    const glm::quat held = parent->GetTransform().LocalRotation();
+    engine.StepFrames(10);
+    EXPECT_EQ(parent->GetTransform().LocalRotation(), held);
+}
+
+} // namespace
