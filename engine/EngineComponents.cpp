@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/di/ObjectContext.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@ void RegisterEngineComponents()
     auto& registry = ComponentRegistry::Global();
     registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
     registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    registry.Register<ObjectContext, Behaviour>("Engine.ObjectContext", "Engine");
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
     registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");
     registry.Register<Canvas, Behaviour>("Engine.UI.Canvas", "Engine");

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/di/SceneContexts.h"
 #include "engine/storage/IKeyValueStore.h"
 
 #include <fmt/format.h>
@@ -28,12 +29,13 @@ private:
 };
 
 // A scene of the build list: the template of the same name among the built-in resources,
-// instantiated through the application-wide container.
+// filled through a scene container under the application-wide one.
 engine::SceneDefinition SceneFromResource(const char* name, engine::DiContainer& container)
 {
-    return {name, [name, &container](engine::Scene&) {
-                auto& store = engine::Engine::Current().Extension<engine::AssetStore>();
-                if (auto scene = store.LoadResource<engine::Template>(fmt::format("Scenes/{}", name))) scene->Instantiate(container);
+    return {name, [name, &container](engine::Scene& scene) {
+                engine::Engine& engine = engine::Engine::Current();
+                if (auto contents = engine.Extension<engine::AssetStore>().LoadResource<engine::Template>(fmt::format("Scenes/{}", name)))
+                    engine.Extension<engine::SceneContexts>().Build(scene, *contents, container);
             }};
 }
 

@@ -10,12 +10,17 @@
 namespace engine {
 
 class Animator;
+class DiContainer;
 
 // Logic attached to a state of an animator graph. Each animator owns its own instance for each
 // state that names the behaviour's type; the callbacks run inside the animator's evaluation.
 class StateBehaviour : public IInjectable {
 public:
     void Inject(Injector&) override {}
+    // Binds this instance under its own type and interfaces into the container of the scene or
+    // template its animator belongs to, so that the scene's services can reach it. The C++ type
+    // system cannot list a class's interfaces, so each behaviour that is to be found says so here.
+    virtual void BindInstance(DiContainer& /*container*/) {}
 
     // Takes the field values the graph authored for this behaviour; false with a reason rejects
     // the graph. By default a behaviour has no fields.

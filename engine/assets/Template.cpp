@@ -52,9 +52,18 @@ SceneObject* Template::Instantiate(Transform* parent) const
 
 SceneObject* Template::Instantiate(DiContainer& container, Transform* parent) const
 {
+    return Instantiate(
+        [&container](SceneObject& root) {
+            for (Behaviour* behaviour : root.GetComponentsInChildren<Behaviour>(true)) container.Inject(*behaviour);
+        },
+        parent);
+}
+
+SceneObject* Template::Instantiate(const std::function<void(SceneObject& root)>& prepare, Transform* parent) const
+{
     SceneObject* root = Build(parent);
     if (!root) return nullptr;
-    for (Behaviour* behaviour : root->GetComponentsInChildren<Behaviour>(true)) container.Inject(*behaviour);
+    prepare(*root);
     root->SetActive(m_root.active);
     return root;
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     SceneObject* Instantiate(Transform* parent = nullptr) const;
     // The same, with every behaviour of the tree injected from `container` before any of them wakes.
     SceneObject* Instantiate(DiContainer& container, Transform* parent = nullptr) const;
+    // The same, with `prepare` run on the built tree before any of it wakes.
+    SceneObject* Instantiate(const std::function<void(SceneObject& root)>& prepare, Transform* parent = nullptr) const;
 
 private:
     explicit Template(nlohmann::ordered_json document);

@@ -180,6 +180,7 @@ Scene& SceneManager::Load(int buildIndex, LoadSceneMode mode)
 
 void SceneManager::Unload(Scene& scene)
 {
+    SceneUnloading.Raise(scene);
     DestroyRoots(scene);
     scene.m_loaded = false;
     SceneUnloaded.Raise(scene);

@@ -91,6 +91,8 @@ public:
     Scene& SceneForNewObjects();
 
     Event<Scene&, LoadSceneMode> SceneLoaded;
+    // Before the scene's objects are destroyed, then after.
+    Event<Scene&> SceneUnloading;
     Event<Scene&> SceneUnloaded;
 
     // Completes the operations requested before this frame; called by the frame loop.
