@@ -31,6 +31,13 @@ public:
     float FixedStep() const { return m_fixedStep; }
     void SetFixedStep(float step) { m_fixedStep = step; }
 
+    // What a device's display would be asked for (-1: the platform's default rate). The
+    // simulated loop keeps its own frame step whatever is asked.
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
+    int VSyncCount() const { return m_vSyncCount; }
+    void SetVSyncCount(int count) { m_vSyncCount = count; }
+
     // Called by the frame loop only.
     void BeginFrame();
     // Number of fixed steps due this frame; consumes them.
@@ -46,6 +53,8 @@ private:
     double m_unscaledElapsed = 0.0;
     double m_fixedElapsed = 0.0;
     std::int64_t m_frameCount = 0;
+    int m_targetFrameRate = -1;
+    int m_vSyncCount = 1;
 };
 
 // Wall clock that follows simulated real time from a base instant; tests set the base.

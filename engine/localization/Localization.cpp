@@ -13,12 +13,12 @@ namespace engine {
 
 Localization::Localization(IKeyValueStore& store, std::filesystem::path folder, std::string_view deviceLanguage)
     : m_store(store)
-    , m_folder(std::move(folder))
+    , m_sources{std::move(folder)}
 {
     std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(m_folder, error))
+    for (const auto& file : std::filesystem::directory_iterator(m_sources.front(), error))
         if (file.is_regular_file() && file.path().extension() == ".json") m_languages.push_back(file.path().stem().string());
-    if (error) Log::Error("Localisation folder {} cannot be read: {}", m_folder.string(), error.message());
+    if (error) Log::Error("Localisation folder {} cannot be read: {}", m_sources.front().string(), error.message());
     std::sort(m_languages.begin(), m_languages.end());
 
     m_fallback = LoadTable(FallbackLanguage);
@@ -43,6 +43,17 @@ bool Localization::SetLanguage(std::string_view language)
     return m_store.SetString(LanguageKey, language);
 }
 
+void Localization::AddSource(std::filesystem::path folder)
+{
+    m_sources.push_back(std::move(folder));
+}
+
+void Localization::Reload()
+{
+    m_fallback = LoadTable(FallbackLanguage);
+    Use(m_language);
+}
+
 std::optional<std::string> Localization::Translate(std::string_view key) const
 {
     if (const auto found = m_table.find(key); found != m_table.end()) return found->second;
@@ -60,21 +71,25 @@ Localization::Table Localization::LoadTable(std::string_view language) const
 {
     Table table;
     if (!HasLanguage(language)) return table;
-    const std::filesystem::path file = m_folder / (std::string(language) + ".json");
-    nlohmann::ordered_json json;
-    std::string error;
-    if (!ContentFile::ReadJson(file, json, error)) {
-        Log::Error("Translations not loaded: {}", error);
-        return table;
-    }
-    if (!json.is_object()) {
-        Log::Error("Translations not loaded: {} is not an object of key to text", file.string());
-        return table;
-    }
-    for (auto entry = json.begin(); entry != json.end(); ++entry) {
-        // A bad entry costs only its own key.
-        if (entry.value().is_string()) table.emplace(entry.key(), entry.value().get<std::string>());
-        else Log::Error("Translation left out: {} at '/{}' is not a text", file.string(), entry.key());
+    for (const auto& source : m_sources) {
+        const std::filesystem::path file = source / (std::string(language) + ".json");
+        // A later source need not translate every language.
+        if (&source != &m_sources.front() && !std::filesystem::exists(file)) continue;
+        nlohmann::ordered_json json;
+        std::string error;
+        if (!ContentFile::ReadJson(file, json, error)) {
+            Log::Error("Translations not loaded: {}", error);
+            continue;
+        }
+        if (!json.is_object()) {
+            Log::Error("Translations not loaded: {} is not an object of key to text", file.string());
+            continue;
+        }
+        for (auto entry = json.begin(); entry != json.end(); ++entry) {
+            // A bad entry costs only its own key; an earlier source's text wins.
+            if (entry.value().is_string()) table.emplace(entry.key(), entry.value().get<std::string>());
+            else Log::Error("Translation left out: {} at '/{}' is not a text", file.string(), entry.key());
+        }
     }
     return table;
 }

@@ -11,8 +11,10 @@ namespace engine {
 
 class IKeyValueStore;
 
-// Translations by key, one table per language: <folder>/<language>.json, a flat object of
-// key to text. Languages are codes ("en", "ru"); the player's choice is kept in the store.
+// Translations by key, one table per language and source folder: <folder>/<language>.json, a
+// flat object of key to text. The first folder lists the languages; a key is looked up in the
+// folders in the order they were added. Languages are codes ("en", "ru"); the player's choice
+// is kept in the store.
 class Localization {
 public:
     static constexpr std::string_view LanguageKey = "Localization.Language";
@@ -29,6 +31,12 @@ public:
     // Remembered for later runs; false (after logging) for a language without a table.
     bool SetLanguage(std::string_view language);
 
+    const std::vector<std::filesystem::path>& Sources() const { return m_sources; }
+    // Takes effect at the next Reload.
+    void AddSource(std::filesystem::path folder);
+    // Reads every source's tables again.
+    void Reload();
+
     // The current language's text, else the English one; nullopt when neither has the key.
     std::optional<std::string> Translate(std::string_view key) const;
 
@@ -42,7 +50,7 @@ private:
     void Use(std::string language);
 
     IKeyValueStore& m_store;
-    std::filesystem::path m_folder;
+    std::vector<std::filesystem::path> m_sources;
     std::vector<std::string> m_languages;
     std::string m_language;
     Table m_table;

@@ -45,6 +45,21 @@ TEST_F(LocalizationTest, TranslatesFromTheLanguageThenEnglish)
     EXPECT_TRUE(log.Contains(Level::Error, "de.json at '/bye' is not a text"));
 }
 
+TEST_F(LocalizationTest, AnAddedSourceTranslatesAfterReloadWithoutOverridingTheFirst)
+{
+    ScratchDirectory extra;
+    WriteFile(extra / "en.json", R"({"hello": "Hi there", "game": "Pinfray"})");
+    Localization localization(store, tables.Path(), "de");
+
+    localization.AddSource(extra.Path());
+    EXPECT_EQ(localization.Translate("game"), std::nullopt);
+    localization.Reload();
+
+    EXPECT_EQ(localization.Translate("game"), "Pinfray");
+    EXPECT_EQ(localization.Translate("hello"), "Hallo");
+    EXPECT_EQ(localization.Sources().size(), 2u);
+}
+
 TEST_F(LocalizationTest, TheChoiceIsStoredAndWinsOverTheDevice)
 {
     EXPECT_EQ(Localization(store, tables.Path(), "fr").Language(), "en");
