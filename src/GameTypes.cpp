@@ -17,6 +17,7 @@
 #include "framework/ui/popups/DialoguePopupPanel.h"
 #include "framework/ui/popups/NotificationPopupPanel.h"
 #include "framework/ui/utils/RaycastPaddingHelper.h"
+#include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/MeshBox.h"
@@ -55,6 +56,7 @@ void RegisterPanelTypes()
     components.Register<DialoguePopupPanel, UIPanel>("Orvex.Core.UI.DialoguePopupPanel", "Pinfray");
     components.Register<NotificationPopupPanel, UIPanel>("Orvex.Core.UI.NotificationPopupPanel", "Pinfray");
     components.Register<RaycastPaddingHelper>("Orvex.Core.UI.RaycastPaddingHelper", "Pinfray");
+    components.Register<UICurveLayoutGroup, engine::Behaviour>("Orvex.Core.UI.UICurveLayoutGroup", "Pinfray");
     AssetPathProviderAttribute::Mark<UIPanels>();
     AssetPathProviderAttribute::Mark<Game::UIPanels>();
 }

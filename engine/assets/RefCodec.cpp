@@ -1,13 +1,38 @@
 #include "engine/assets/RefCodec.h"
 
 #include "engine/assets/AssetReadScope.h"
+#include "engine/assets/CopyScope.h"
 
 #include <fmt/format.h>
+
+#include <cstdint>
 
 namespace engine::detail {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Inside a copy a reference is {"instance": <id>}: the live target, whatever its name.
+void WriteInstance(const Object& target, Json& out)
+{
+    const ObjectId id = target.Id();
+    out = Json::object();
+    out["instance"] = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+}
+
+// The copy's counterpart of the target written by WriteInstance; nullptr when it is gone.
+template <class T>
+bool ReadInstance(const Json& in, const CopyScope& copy, T*& found, JsonReadContext& context)
+{
+    const auto member = in.is_object() ? in.find("instance") : in.end();
+    if (member == in.end() || !member->is_number_unsigned()) return context.FailExpected(R"({"instance": <id>})", in);
+    const AssetReadScope* reading = AssetReadScope::Current();
+    if (!reading || !reading->TemplateRoot()) return context.Fail("a copied reference is read outside the copy");
+    const auto packed = member->get<std::uint64_t>();
+    T* target = dynamic_cast<T*>(Object::Find({static_cast<std::uint32_t>(packed), static_cast<std::uint32_t>(packed >> 32)}));
+    found = target ? copy.Counterpart(*target, *reading->TemplateRoot()) : nullptr;
+    return true;
+}
 
 std::string PathOf(const SceneObject& object)
 {
@@ -34,12 +59,14 @@ bool FindByPath(const Json& in, std::string_view key, SceneObject*& object, Json
 
 bool ReadObjectReference(const Json& in, SceneObject*& object, JsonReadContext& context)
 {
+    if (const CopyScope* copy = CopyScope::Current()) return ReadInstance(in, *copy, object, context);
     return FindByPath(in, "object", object, context);
 }
 
 bool ReadComponentReference(const Json& in, bool (*accepts)(Component&), const std::string& wanted, Component*& component,
     JsonReadContext& context)
 {
+    if (const CopyScope* copy = CopyScope::Current()) return ReadInstance(in, *copy, component, context);
     SceneObject* object = nullptr;
     if (!FindByPath(in, "component", object, context)) return false;
 
@@ -71,6 +98,7 @@ void WriteObjectReference(const SceneObject* object, Json& out)
         out = nullptr;
         return;
     }
+    if (CopyScope::Current()) return WriteInstance(*object, out);
     out = Json::object();
     out["object"] = PathOf(*object);
 }
@@ -81,6 +109,7 @@ void WriteComponentReference(const Component* component, Json& out)
         out = nullptr;
         return;
     }
+    if (CopyScope::Current()) return WriteInstance(*component, out);
     out = Json::object();
     out["component"] = PathOf(component->GetSceneObject());
     if (const TypeInfo* type = TypeRegistry::Global().Find(typeid(*component))) out["type"] = type->name;

@@ -17,6 +17,7 @@ namespace engine {
 namespace detail {
 
 // {"object": "<path>"}; the path is read inside the template being built (see AssetReadScope).
+// Inside a copy the object comes back null when the target is gone.
 bool ReadObjectReference(const nlohmann::ordered_json& in, SceneObject*& object, JsonReadContext& context);
 // {"component": "<path>", "type": "<$type name>"}: the object's first template component that
 // `accepts`, of exactly the named type when "type" is given. `wanted` names T for messages.
@@ -31,7 +32,7 @@ void WriteComponentReference(const Component* component, nlohmann::ordered_json&
 // Ref<SceneObject> or Ref<Transform> is written {"object": "Panel/Title"}, a Ref to any other
 // component {"component": "Panel/Title", "type": "Engine.UI.Text, Pinfray"} ("type" optional).
 // Paths start with the template root's name. Written back, the path starts at the top of the
-// object's hierarchy.
+// object's hierarchy. While a live tree is copied, references go by identity instead (see CopyScope).
 template <class T>
 struct JsonCodec<Ref<T>> {
     static_assert(std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Component, T>, "Ref fields name scene objects or components");
@@ -54,7 +55,7 @@ struct JsonCodec<Ref<T>> {
             SceneObject* object = nullptr;
             if (!detail::ReadObjectReference(in, object, context)) return false;
             if constexpr (std::is_same_v<T, SceneObject>) value = object;
-            else value = &object->GetTransform();
+            else value = object ? &object->GetTransform() : nullptr;
         } else {
             Component* component = nullptr;
             const auto accepts = [](Component& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };

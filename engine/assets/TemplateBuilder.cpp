@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReadScope.h"
 #include "engine/assets/TemplateNode.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/serialization/FieldList.h"
@@ -22,9 +23,12 @@ SceneObject* CreateObjects(const TemplateNode& node, Transform* parent, bool isR
     object->SetLayer(node.layer);
     Transform& transform = object->GetTransform();
     transform.SetLocalPosition(node.position);
-    transform.SetLocalEulerAngles(node.rotation);
+    transform.SetLocalRotation(node.rotation);
     transform.SetLocalScale(node.scale);
-    for (const TemplateComponent& component : node.components) components.push_back(component.add(*object));
+    for (const TemplateComponent& component : node.components) {
+        Component* added = components.emplace_back(component.add(*object));
+        if (auto* behaviour = dynamic_cast<Behaviour*>(added); behaviour && !component.enabled) behaviour->SetEnabled(false);
+    }
     for (const TemplateNode& child : node.children) CreateObjects(child, &transform, false, components);
     return object;
 }

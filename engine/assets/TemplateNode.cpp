@@ -1,6 +1,7 @@
 #include "engine/assets/TemplateNode.h"
 
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
 #include "engine/serialization/TypeRegistry.h"
 #include "engine/serialization/codecs/GlmCodecs.h"
 
@@ -48,8 +49,12 @@ bool ReadTransform(const Json& in, TemplateNode& node, JsonReadContext& context)
     if (member == in.end()) return true;
     auto scope = context.Enter("transform");
     if (!member->is_object()) return context.FailExpected("an object", *member);
-    return CheckKeys(*member, TransformKeys, context) && context.ReadMember(*member, "position", node.position)
-        && context.ReadMember(*member, "rotation", node.rotation) && context.ReadMember(*member, "scale", node.scale);
+    glm::vec3 degrees{0.0f};
+    if (!CheckKeys(*member, TransformKeys, context) || !context.ReadMember(*member, "position", node.position)
+        || !context.ReadMember(*member, "rotation", degrees) || !context.ReadMember(*member, "scale", node.scale))
+        return false;
+    node.rotation = Transform::Euler(degrees);
+    return true;
 }
 
 bool ReadComponent(const Json& in, TemplateComponent& component, JsonReadContext& context)
@@ -57,6 +62,7 @@ bool ReadComponent(const Json& in, TemplateComponent& component, JsonReadContext
     if (!in.is_object()) return context.FailExpected("an object", in);
     const auto typeName = in.find("$type");
     if (typeName == in.end()) return context.Fail("a component names its type in \"$type\"");
+    if (!context.ReadMember(in, "m_Enabled", component.enabled)) return false;
     auto scope = context.Enter("$type");
     if (!typeName->is_string()) return context.FailExpected("a type name", *typeName);
     const std::string& name = typeName->get_ref<const std::string&>();

@@ -3,8 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serialization/codecs/ColorCodec.h"
 
 namespace engine {
+
+const FieldTable<Graphic>& Graphic::Fields()
+{
+    static const auto table = FieldTable<Graphic>{}.Add("m_Color", &Graphic::m_color);
+    return table;
+}
 
 void Graphic::Awake()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/serialization/FieldTable.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class RectTransform;
 // it catches the pointer inside it (see GraphicRaycaster).
 class Graphic : public Behaviour {
 public:
+    static const FieldTable<Graphic>& Fields();
+
     const Color& GetColor() const { return m_color; }
     void SetColor(const Color& color) { m_color = color; }
     bool RaycastTarget() const { return m_raycastTarget; }

@@ -1,9 +1,76 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/serialization/codecs/GlmCodecs.h"
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <memory>
+#include <utility>
+
 namespace engine {
+namespace {
+
+// Reading straight into the members would leave the transform and the children behind.
+class PlacementField final : public Field {
+public:
+    using Getter = glm::vec2 (*)(const RectTransform&);
+    using Setter = void (*)(RectTransform&, const glm::vec2&);
+
+    PlacementField(std::string name, Getter get, Setter set)
+        : Field(std::move(name), FieldAccess::ReadWrite)
+        , m_get(get)
+        , m_set(set)
+    {
+    }
+
+    void Write(const void* object, nlohmann::ordered_json& out) const override
+    {
+        JsonCodec<glm::vec2>::Write(m_get(*static_cast<const RectTransform*>(object)), out);
+    }
+
+    bool Read(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
+    {
+        glm::vec2 value{0.0f};
+        if (!context.Read(in, value)) return false;
+        m_set(*static_cast<RectTransform*>(object), value);
+        return true;
+    }
+
+private:
+    Getter m_get;
+    Setter m_set;
+};
+
+class RectTransformFields final : public FieldTable<RectTransform> {
+public:
+    RectTransformFields()
+    {
+        AddPlacement("m_AnchorMin", [](const RectTransform& rect) { return rect.AnchorMin(); },
+            [](RectTransform& rect, const glm::vec2& value) { rect.SetAnchorMin(value); });
+        AddPlacement("m_AnchorMax", [](const RectTransform& rect) { return rect.AnchorMax(); },
+            [](RectTransform& rect, const glm::vec2& value) { rect.SetAnchorMax(value); });
+        AddPlacement("m_Pivot", [](const RectTransform& rect) { return rect.Pivot(); },
+            [](RectTransform& rect, const glm::vec2& value) { rect.SetPivot(value); });
+        AddPlacement("m_SizeDelta", [](const RectTransform& rect) { return rect.SizeDelta(); },
+            [](RectTransform& rect, const glm::vec2& value) { rect.SetSizeDelta(value); });
+        AddPlacement("m_AnchoredPosition", [](const RectTransform& rect) { return rect.AnchoredPosition(); },
+            [](RectTransform& rect, const glm::vec2& value) { rect.SetAnchoredPosition(value); });
+    }
+
+private:
+    void AddPlacement(std::string name, PlacementField::Getter get, PlacementField::Setter set)
+    {
+        Append(std::make_shared<PlacementField>(std::move(name), get, set));
+    }
+};
+
+} // namespace
+
+const FieldTable<RectTransform>& RectTransform::Fields()
+{
+    static const RectTransformFields table;
+    return table;
+}
 
 RectTransform* RectTransform::Create(std::string name, RectTransform* parent)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/serialization/FieldTable.h"
 #include "engine/ui/Axis.h"
 #include "engine/ui/Rect.h"
 
@@ -33,6 +34,10 @@ class SceneObject;
 // leaves them where they were).
 class RectTransform final : public Component {
 public:
+    // The placement fields go through the setters, in the order anchors, pivot, size delta,
+    // anchored position: a template sets the values it names and the rest keep the rectangle.
+    static const FieldTable<RectTransform>& Fields();
+
     // A new object with a RectTransform, at the anchored position (0, 0) of the parent.
     static RectTransform* Create(std::string name, RectTransform* parent = nullptr);
     // The object's RectTransform, added when it has none.

@@ -76,7 +76,7 @@ namespace engine {
 
 const FieldTable<Text>& Text::Fields()
 {
-    static const auto table = FieldTable<Text>{}.Add("m_Text", &Text::m_text).Add("m_FontSize", &Text::m_fontSize);
+    static const auto table = FieldTable<Text>{Graphic::Fields()}.Add("m_Text", &Text::m_text).Add("m_FontSize", &Text::m_fontSize);
     return table;
 }
 

@@ -1,28 +1,32 @@
 #pragma once
 
-#include "engine/assets/Template.h"
+#include "framework/ui/utils/TransformExtension.h"
+
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace Orvex::Core::Utils::TransformExtension {
 
-// A new active copy of `t` under `parent`, with the template's local placement; its T component,
-// or none without a template or when the copy has no T.
+// An active copy of `t`'s object under `parent`, with `t`'s local placement, as its T; none when
+// `t` is none or destroyed, or when the copy has no T (a component that cannot be copied).
 template <class T>
-T* AddChild(engine::Transform& parent, const engine::Template* t)
+T* AddChild(engine::Transform& parent, const engine::Ref<T>& t)
 {
-    if (!t) return nullptr;
-    engine::SceneObject* child = t->Instantiate(&parent);
+    static_assert(std::is_base_of_v<engine::Component, T>, "the typed form copies a component's object");
+    T* original = t.Get();
+    if (!original) return nullptr;
+    engine::SceneObject* child = AddChild(parent, engine::Ref<engine::SceneObject>(&original->GetSceneObject()));
     if (!child) return nullptr;
-    child->SetActive(true);
     T* component = child->GetComponent<T>();
     if (!component) {
-        engine::Log::Error("TransformExtension: AddChild(): '{}' has no {}", t->Name(), engine::FullTypeName(typeid(T)));
+        engine::Log::Error("TransformExtension: AddChild(): the copy of '{}' has no {}", child->Name(), engine::FullTypeName(typeid(T)));
         engine::Engine::Current().DestroyImmediate(*child);
     }
     return component;

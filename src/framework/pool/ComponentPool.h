@@ -1,28 +1,37 @@
 #pragma once
 
-#include "engine/assets/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/RefCodec.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
+#include "engine/serialization/FieldTable.h"
 
 #include <type_traits>
 #include <vector>
 
 namespace Orvex::Core::Utils {
 
-// Components made from one prototype template under one parent, rented active and returned
-// inactive to be rented again. The pool does not own the template: keep its load while it is used.
+// Copies of one prototype component's object, made under the prototype's parent, rented active
+// and returned inactive to be rented again. The prototype is a live component (usually kept
+// inactive next to its copies); a template sets it as {"m_proto": <reference to it>}.
 template <class T>
 class ComponentPool {
     static_assert(std::is_base_of_v<engine::Component, T>, "a component pool holds components");
 
 public:
-    ComponentPool(const engine::Template* proto, engine::Transform* parent)
+    static const engine::FieldTable<ComponentPool>& Fields()
+    {
+        static const auto table = engine::FieldTable<ComponentPool>{}.Add("m_proto", &ComponentPool::m_proto);
+        return table;
+    }
+
+    ComponentPool() = default;
+    explicit ComponentPool(T* proto)
         : m_proto(proto)
-        , m_parent(parent)
     {
     }
     virtual ~ComponentPool() = default;
@@ -39,12 +48,11 @@ public:
     void Clear();
 
 protected:
-    // A new instance of the prototype under the parent (at the scene root once the parent is gone).
+    // A new copy of the prototype's object under the prototype's parent, as its T.
     virtual T* CreateInstance();
 
 private:
-    const engine::Template* m_proto;
-    engine::Ref<engine::Transform> m_parent;
+    engine::Ref<T> m_proto;
     std::vector<engine::Ref<T>> m_returned;
 };
 
@@ -89,16 +97,17 @@ void ComponentPool<T>::Clear()
 template <class T>
 T* ComponentPool<T>::CreateInstance()
 {
-    if (!m_proto) {
+    T* proto = m_proto.Get();
+    if (!proto) {
         engine::Log::Error("ComponentPool<{}>: CreateInstance(): no prototype", engine::FullTypeName(typeid(T)));
         return nullptr;
     }
-    engine::SceneObject* object = m_proto->Instantiate(m_parent.Get());
+    engine::SceneObject* object = engine::Instantiate(proto->GetSceneObject(), proto->GetTransform().Parent());
     if (!object) return nullptr;
     T* instance = object->GetComponent<T>();
     if (!instance) {
-        engine::Log::Error("ComponentPool<{}>: CreateInstance(): prototype '{}' has no such component", engine::FullTypeName(typeid(T)),
-            m_proto->Name());
+        engine::Log::Error("ComponentPool<{}>: CreateInstance(): the copy of '{}' has no such component", engine::FullTypeName(typeid(T)),
+            proto->GetSceneObject().Name());
         engine::Engine::Current().DestroyImmediate(*object);
     }
     return instance;

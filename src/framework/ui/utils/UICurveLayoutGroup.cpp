@@ -3,6 +3,7 @@
 #include "framework/ui/utils/TransformExtension.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/serialization/codecs/AnimationCurveCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,9 @@ constexpr float LengthTolerance = 1e-5f;
 
 const engine::FieldTable<UICurveLayoutGroup>& UICurveLayoutGroup::Fields()
 {
-    static const auto table = engine::FieldTable<UICurveLayoutGroup>{}.Add("m_curveStepsCount", &UICurveLayoutGroup::m_curveStepsCount);
+    static const auto table = engine::FieldTable<UICurveLayoutGroup>{}
+        .Add("m_animationCurve", &UICurveLayoutGroup::m_animationCurve)
+        .Add("m_curveStepsCount", &UICurveLayoutGroup::m_curveStepsCount);
     return table;
 }
 

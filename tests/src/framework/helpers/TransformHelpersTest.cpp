@@ -11,12 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 using namespace Orvex::Core::Utils;
 using Modules::Core::Modules::Scripts::Extensions::Layers;
 
 namespace {
+
+// Added in code only, so a copy cannot carry it.
+class Unlisted : public engine::Component {};
 
 class TransformHelpersTest : public ::testing::Test {
 protected:
@@ -33,17 +34,19 @@ protected:
     engine::SceneObject* parent = engine::SceneObject::Create("Parent");
 };
 
-TEST_F(TransformHelpersTest, AddChildPlacesAnActiveCopyWithTheTemplatesLocalPose)
+TEST_F(TransformHelpersTest, AddChildPlacesAnActiveCopyWithTheOriginalsLocalPose)
 {
     engine::RegisterEngineComponents();
-    std::string error;
-    const auto cell = engine::Template::Create(nlohmann::ordered_json::parse(R"({"name": "Cell", "active": false,
-        "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
-        "components": [{"$type": "Engine.Camera, Engine"}]})"), nullptr, error);
-    ASSERT_TRUE(cell) << error;
+    engine::SceneObject* cell = engine::SceneObject::Create("Cell");
+    cell->GetTransform().SetLocalPosition({1, 2, 3});
+    cell->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    cell->GetTransform().SetLocalScale({2, 2, 2});
+    auto* camera = cell->AddComponent<engine::Camera>();
+    cell->SetActive(false);
 
-    engine::Camera* added = TransformExtension::AddChild<engine::Camera>(parent->GetTransform(), cell.get());
+    engine::Camera* added = TransformExtension::AddChild<engine::Camera>(parent->GetTransform(), camera);
     ASSERT_NE(added, nullptr);
+    EXPECT_NE(added, camera);
     const engine::Transform& placed = added->GetTransform();
     EXPECT_EQ(placed.Parent(), &parent->GetTransform());
     EXPECT_TRUE(added->GetSceneObject().ActiveSelf());
@@ -51,9 +54,13 @@ TEST_F(TransformHelpersTest, AddChildPlacesAnActiveCopyWithTheTemplatesLocalPose
     EXPECT_EQ(placed.LocalScale(), glm::vec3(2, 2, 2));
     EXPECT_NEAR(placed.LocalEulerAngles().y, 90.0f, 1e-3f);
 
+    auto* unlisted = cell->AddComponent<Unlisted>();
+    EXPECT_EQ(TransformExtension::AddChild<Unlisted>(parent->GetTransform(), unlisted), nullptr);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "TransformExtension: AddChild(): the copy of 'Cell' has no"));
     EXPECT_EQ(TransformExtension::AddChild<engine::Camera>(parent->GetTransform(), nullptr), nullptr);
-    EXPECT_EQ(TransformExtension::AddChild<RotateTransform>(parent->GetTransform(), cell.get()), nullptr);
-    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "TransformExtension: AddChild(): 'Cell' has no"));
+    const engine::Ref<engine::Camera> gone(camera);
+    engine.DestroyImmediate(*cell);
+    EXPECT_EQ(TransformExtension::AddChild<engine::Camera>(parent->GetTransform(), gone), nullptr);
     EXPECT_EQ(parent->Children().size(), 1u);
 }
 
