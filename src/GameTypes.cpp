@@ -23,6 +23,11 @@
 #include "framework/helpers/MeshBox.h"
 #include "framework/helpers/RotateTransform.h"
 #include "modules/audio/AudioDatabase.h"
+#include "modules/core/BaseModule.h"
+#include "modules/core/Module.h"
+#include "modules/core/ModuleViewBase.h"
+#include "modules/core/PrefabModuleInstaller.h"
+#include "modules/core/ui/DependedUiBase.h"
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/AudioManager.h"
 #include "modules/audio/ButtonClickSound.h"
@@ -95,6 +100,18 @@ void RegisterMetaTypes()
     components.Register<UIScreenSafeArea, engine::Behaviour>("Orvex.Modules.UI.UIScreenSafeArea", "Pinfray");
 }
 
+// The parts a module template is made of.
+void RegisterModulePartTypes()
+{
+    using namespace Orvex::Modules::Core;
+    auto& components = engine::ComponentRegistry::Global();
+    engine::TypeRegistry::Global().Register<BaseModule, engine::Behaviour>("Orvex.Modules.Core.BaseModule", "Pinfray");
+    components.Register<Module, BaseModule>("Orvex.Modules.Core.Module", "Pinfray");
+    components.Register<ModuleViewBase, BaseModule>("Orvex.Modules.Core.ModuleViewBase", "Pinfray");
+    components.Register<UI::DependedUiBase, BaseModule>("Orvex.Modules.Core.UI.DependedUiBase", "Pinfray");
+    components.Register<PrefabModuleInstaller, engine::Behaviour>("Orvex.Modules.Core.PrefabModuleInstaller", "Pinfray");
+}
+
 } // namespace
 
 void RegisterGameTypes()
@@ -111,6 +128,8 @@ void RegisterGameTypes()
     RegisterPanelTypes();
 
     RegisterMetaTypes();
+
+    RegisterModulePartTypes();
 }
 
 } // namespace Pinfray
