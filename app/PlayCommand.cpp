@@ -1,11 +1,13 @@
 #include "PlayCommand.h"
 
 #include "BootWatcher.h"
+#include "ModuleWatcher.h"
 #include "Transcript.h"
 
 #include "Application.h"
 #include "framework/loading/IAppSubLoader.h"
 #include "framework/loading/IWaiter.h"
+#include "modules/model/user/User.h"
 
 #include "engine/core/Engine.h"
 #include "engine/storage/DataDirectory.h"
@@ -50,6 +52,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     const auto started = std::chrono::steady_clock::now();
     application.Boot();
     engine::DiContainer& container = application.Context().Container();
+    ModuleWatcher modules(container, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
@@ -64,6 +67,9 @@ int Play(const PlayOptions& options, std::ostream& out)
         transcript.Line("the boot did not finish; stopping");
         return 1;
     }
+    transcript.Line(fmt::format("language '{}', {} frames per second asked for", application.Language(), engine.Time().TargetFrameRate()));
+    if (auto* user = container.TryResolve<Modules::Core::Modules::Scripts::Model::User::User>())
+        transcript.Line(fmt::format("player profile loaded: level {}, {} coins", user->Data().CurrentLevelIndex.Value() + 1, user->CoinsCount()));
     transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
         engine.Time().Elapsed(), wallSeconds * 1000.0));
     return 0;

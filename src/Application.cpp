@@ -3,11 +3,14 @@
 #include "GameTypes.h"
 #include "framework/debug/DebugTools.h"
 #include "framework/loading/CoreLoadingInstaller.h"
+#include "modules/core/loading/LoaderConfigs.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/di/SceneContexts.h"
+#include "engine/localization/Localization.h"
 #include "engine/storage/IKeyValueStore.h"
 
 #include <fmt/format.h>
@@ -18,14 +21,20 @@ namespace {
 // The device's services, which the framework's installers take as given.
 class PlatformInstaller : public engine::Installer {
 public:
-    explicit PlatformInstaller(engine::IKeyValueStore& store)
+    PlatformInstaller(engine::IKeyValueStore& store, engine::Localization& localization)
         : m_store(store)
+        , m_localization(localization)
     {
     }
-    void InstallBindings() override { Container().Bind<engine::IKeyValueStore>().FromInstance(&m_store); }
+    void InstallBindings() override
+    {
+        Container().Bind<engine::IKeyValueStore>().FromInstance(&m_store);
+        Container().Bind<engine::Localization>().FromInstance(&m_localization);
+    }
 
 private:
     engine::IKeyValueStore& m_store;
+    engine::Localization& m_localization;
 };
 
 // A scene of the build list: the template of the same name among the built-in resources,
@@ -42,11 +51,19 @@ engine::SceneDefinition SceneFromResource(const char* name, engine::DiContainer&
 } // namespace
 
 Application::Application(engine::IKeyValueStore& store)
+    : m_localization(std::make_unique<engine::Localization>(
+          store, engine::ContentFolder::Default() / "localization", engine::Localization::DeviceLanguage()))
 {
     RegisterGameTypes();
     engine::ProjectContext::ClearPreInstallHooks();
     Orvex::Core::Loading::Installers::CoreLoadingInstaller::ProjectContextRegistration();
-    m_context.Installers().push_back(std::make_shared<PlatformInstaller>(store));
+    Orvex::Modules::Core::Loading::LoaderConfigs::ProjectContextRegistration();
+    m_context.Installers().push_back(std::make_shared<PlatformInstaller>(store, *m_localization));
+}
+
+const std::string& Application::Language() const
+{
+    return m_localization->Language();
 }
 
 Application::~Application()
@@ -60,7 +77,9 @@ void Application::Boot()
 {
     m_context.Install();
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
-    scenes.SetBuildList({SceneFromResource("Boot", m_context.Container()), SceneFromResource("Game", m_context.Container())});
+    engine::DiContainer& container = m_context.Container();
+    scenes.SetBuildList({SceneFromResource("Boot", container), SceneFromResource("Game", container),
+        SceneFromResource("PlaceholderMain", container)});
     scenes.LoadScene(BootSceneIndex);
     Orvex::Core::Debug::DebugTools::AfterSceneLoad(m_context.Container());
 }

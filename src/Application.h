@@ -3,10 +3,12 @@
 #include "engine/di/ProjectContext.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class IKeyValueStore;
-}
+class Localization;
+} // namespace engine
 
 namespace Pinfray {
 
@@ -23,8 +25,11 @@ public:
 
     void Boot();
     engine::ProjectContext& Context() { return m_context; }
+    const std::string& Language() const;
 
 private:
+    // Before the context, which hands it out.
+    std::unique_ptr<engine::Localization> m_localization;
     engine::ProjectContext m_context;
 };
 

@@ -28,6 +28,12 @@
 #include "modules/core/ModuleViewBase.h"
 #include "modules/core/PrefabModuleInstaller.h"
 #include "modules/core/ui/DependedUiBase.h"
+#include "modules/core/loading/ConfigsInstaller.h"
+#include "modules/core/loading/LoaderConfigs.h"
+#include "modules/core/loading/LoadingModuleConfig.h"
+#include "modules/core/loading/ScriptableModuleInstaller.h"
+#include "modules/placeholder/PlaceholderMainModule.h"
+#include "framework/configs/IConfigAsset.h"
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/AudioManager.h"
 #include "modules/audio/ButtonClickSound.h"
@@ -112,6 +118,20 @@ void RegisterModulePartTypes()
     components.Register<PrefabModuleInstaller, engine::Behaviour>("Orvex.Modules.Core.PrefabModuleInstaller", "Pinfray");
 }
 
+// How modules are loaded, and the main module that stands in until the game's own.
+void RegisterModuleLoadingTypes()
+{
+    using namespace Orvex::Modules::Core;
+    auto& types = engine::TypeRegistry::Global();
+    types.Register<Orvex::Core::Configs::IConfigAsset>("Orvex.Core.Configs.IConfigAsset", "Pinfray");
+    types.Register<ModuleShowValidator>("Orvex.Modules.Core.ModuleShowValidator", "Pinfray");
+    types.Register<Loading::ScriptableModuleInstaller>("Orvex.Modules.Core.Loading.ScriptableModuleInstaller", "Pinfray");
+    types.Register<Loading::LoadingModuleConfig>("Orvex.Modules.Core.Loading.LoadingModuleConfig", "Pinfray");
+    types.Register<Loading::LoaderConfigs>("Orvex.Modules.Core.Loading.LoaderConfigs", "Pinfray");
+    types.Register<Loading::ConfigsInstaller>("Orvex.Modules.Core.Loading.ConfigsInstaller", "Pinfray");
+    engine::ComponentRegistry::Global().Register<Pinfray::PlaceholderMainModule, Module>("Pinfray.PlaceholderMainModule", "Pinfray");
+}
+
 } // namespace
 
 void RegisterGameTypes()
@@ -130,6 +150,7 @@ void RegisterGameTypes()
     RegisterMetaTypes();
 
     RegisterModulePartTypes();
+    RegisterModuleLoadingTypes();
 }
 
 } // namespace Pinfray

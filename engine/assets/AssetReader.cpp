@@ -84,6 +84,12 @@ std::shared_ptr<Asset> AssetReader::ReadJsonAsset(std::string_view name, std::st
     return ReadParsed(file, kind, std::move(json), error);
 }
 
+bool AssetReader::HasJsonAsset(std::string_view name) const
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(m_root / fmt::format("{}.json", name), error);
+}
+
 std::shared_ptr<Asset> AssetReader::ReadParsed(const std::string& file, AssetKind kind, Json json, std::string& error) const
 {
     if (kind == AssetKind::Template) {

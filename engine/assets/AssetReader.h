@@ -22,6 +22,7 @@ public:
     std::shared_ptr<Asset> Read(const std::string& file, AssetKind kind, std::string& error) const;
     // <root>/<name>.json: a config when it names a "$type", else a template.
     std::shared_ptr<Asset> ReadJsonAsset(std::string_view name, std::string& error) const;
+    bool HasJsonAsset(std::string_view name) const;
 
 private:
     std::shared_ptr<Asset> ReadParsed(const std::string& file, AssetKind kind, nlohmann::ordered_json json, std::string& error) const;

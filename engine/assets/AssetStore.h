@@ -58,6 +58,8 @@ public:
     // else a template. Read at once, not counted: it lives while the caller holds it. nullptr
     // (after logging) when it is missing or bad.
     std::shared_ptr<Asset> LoadResource(std::string_view name) const;
+    // For resources a game may leave out.
+    bool HasResource(std::string_view name) const { return m_resources.HasJsonAsset(name); }
     template <class T>
     std::shared_ptr<T> LoadResource(std::string_view name) const;
 

@@ -6,6 +6,9 @@
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
+#include "modules/core/Module.h"
+#include "modules/core/ModulesContainer.h"
+#include "modules/core/ModulesController.h"
 
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
@@ -16,6 +19,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Orvex::Modules::Core::Loading;
 using ::testing::ElementsAre;
@@ -38,7 +43,7 @@ protected:
     Pinfray::Application application{store};
 };
 
-TEST_F(BootTest, SplashThenLoadingBarThenTheGameScene)
+TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
 {
     application.Boot();
     engine.Step();
@@ -54,7 +59,52 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheGameScene)
     EXPECT_NEAR(engine.Time().Elapsed(), 2.5, 0.1);
     EXPECT_TRUE(loading->GetSceneObject().ActiveSelf());
 
-    // No waiters and no sub-loaders: 25, 55 and 100 % are all set within one frame.
+    // 25 % and 55 % at once, then the module sub-loader's share, never going back.
+    std::vector<float> targets;
+    loading->ProgressTargetChanged().Add([&](float target) { targets.push_back(target); });
+    ASSERT_TRUE(engine.StepUntil([&] { return !loading->GetSceneObject().ActiveSelf(); }, 200));
+    ASSERT_GE(targets.size(), 3u);
+    EXPECT_EQ(targets[0], 0.25f);
+    EXPECT_EQ(targets[1], 0.55f);
+    EXPECT_TRUE(std::is_sorted(targets.begin(), targets.end()));
+    EXPECT_EQ(targets.back(), 1.0f);
+    EXPECT_EQ(loading->GetTransform().Find("Percent")->GetComponent<engine::Text>()->GetText(), "100%");
+
+    // The sub-loader unloaded the boot scene itself, since the main module brought its own.
+    auto& container = application.Context().Container();
+    auto* modules = container.Resolve<Orvex::Modules::Core::ModulesController>();
+    ASSERT_NE(modules, nullptr);
+    Orvex::Modules::Core::Module* shown = modules->Container().GetActiveModule();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->TypeName(), "PlaceholderMainModule");
+    EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
+    EXPECT_NE(engine.Scenes().GetSceneByName("PlaceholderMain"), nullptr);
+    EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
+
+    EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
+    EXPECT_EQ(engine.Time().VSyncCount(), 0);
+    EXPECT_EQ(application.Language(), "en");
+    // Every data model was loaded: a fresh profile is written with its defaults.
+    EXPECT_FALSE(store.GetString("Modules.Core.Modules.Scripts.Model.User.User").empty());
+    EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
+}
+
+// Leaves start-up without sub-loaders, as a game without modules would be.
+class NoSubLoadersInstaller : public engine::Installer {
+public:
+    void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
+};
+
+TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndTheGameSceneLoads)
+{
+    application.Context().ConfigInstallers().push_back(std::make_shared<NoSubLoadersInstaller>());
+    application.Boot();
+    engine.Step();
+    auto* splash = Find<SplashScreenController>();
+    auto* loading = Find<LoadingScreenController>();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(engine.StepUntil([&] { return !splash->GetSceneObject().ActiveSelf(); }, 1000));
+
     std::vector<std::pair<std::int64_t, float>> targets;
     loading->ProgressTargetChanged().Add([&](float target) { targets.emplace_back(engine.Time().FrameCount(), target); });
     ASSERT_TRUE(engine.StepUntil([&] { return !targets.empty() && targets.back().second == 1.0f; }, 100));
@@ -62,12 +112,11 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheGameScene)
     using Target = std::pair<std::int64_t, float>;
     EXPECT_THAT(targets, ElementsAre(Target{frame, 0.25f}, Target{frame, 0.55f}, Target{frame, 0.55f}, Target{frame, 1.0f}));
 
+    // The boot object itself then loads the game scene and unloads the boot scene.
     ASSERT_TRUE(engine.StepUntil([&] { return !loading->GetSceneObject().ActiveSelf(); }, 100));
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
-    ASSERT_NE(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
-    EXPECT_EQ(loading->GetTransform().Find("Percent")->GetComponent<engine::Text>()->GetText(), "100%");
+    EXPECT_NE(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
     EXPECT_NE(application.Context().Container().Resolve<Orvex::Storage::IStorage>(), nullptr);
-    EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
 }
 
 TEST_F(BootTest, ASecondBootObjectDestroysItself)
@@ -156,7 +205,7 @@ TEST_F(BootTest, AFailingWaiterEndsTheWaitersAndStartUpGoesOn)
     CountingSubLoader subLoader;
     application.Context().Installers().push_back(std::make_shared<StartUpInstaller>(&ran, &subLoader));
     application.Boot();
-    ASSERT_TRUE(engine.StepUntil([&] { return engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex); }, 1000));
+    ASSERT_TRUE(engine.StepUntil([&] { return subLoader.started > 0; }, 1000));
 
     EXPECT_THAT(ran, ElementsAre(-100, -60));
     EXPECT_EQ(subLoader.started, 1);

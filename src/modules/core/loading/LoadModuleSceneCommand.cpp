@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -63,6 +64,13 @@ void LoadModuleSceneCommand::ExtraBindingsFromSceneObjects(engine::DiContainer& 
     for (const auto& [order, part] : parts) part->InstallBindings(container);
 
     container.Bind<engine::IDisposable>().To<Registrator>().AsSingle().NonLazy().WithExecutionOrder(-1);
+}
+
+engine::SceneContexts::ExtraBindings LoadModuleSceneCommand::ExtraBindingsFunc()
+{
+    return [](engine::DiContainer& container) {
+        if (auto* context = container.TryResolve<engine::SceneContext>()) ExtraBindingsFromSceneObjects(container, context->RootObjects());
+    };
 }
 
 } // namespace Orvex::Modules::Core::Loading
