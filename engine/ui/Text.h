@@ -38,7 +38,12 @@ public:
     float FlexibleSize(Axis) const override { return -1.0f; }
 
 protected:
-    void OnEnable() override { SetLayoutDirty(); }
+    // Templates and copies write the text without SetText, so it is measured here.
+    void OnEnable() override
+    {
+        Measure();
+        SetLayoutDirty();
+    }
     void OnDisable() override { SetLayoutDirty(); }
 
 private:

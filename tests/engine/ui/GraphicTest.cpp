@@ -1,5 +1,7 @@
 #include "UiTest.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,19 @@ class GraphicTest : public UiTest {
 protected:
     SceneObject& object = Child(nullptr, "graphic", {10, 10})->GetSceneObject();
 };
+
+TEST_F(GraphicTest, TextFromATemplateIsMeasuredWhenItWakes)
+{
+    ComponentRegistry::Global().Register<Text>("Engine.UI.Text", "Engine");
+    std::string error;
+    auto label = Template::Create(
+        nlohmann::ordered_json::parse(R"({"name": "Label", "components": [{"$type": "Engine.UI.Text, Engine", "m_Text": "abcd", "m_FontSize": 10}]})"),
+        nullptr, error);
+    ASSERT_TRUE(label) << error;
+    SceneObject* instance = label->Instantiate();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_NEAR(instance->GetComponent<Text>()->PreferredTextSize().x, 20.0f, 1e-3f);
+}
 
 TEST_F(GraphicTest, TextKeepsSpriteTagsAndMeasuresThemAsOneGlyph)
 {
