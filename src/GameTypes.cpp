@@ -98,7 +98,7 @@ void RegisterMetaTypes()
     types.Register<RewardConfig>("Orvex.Modules.Rewards.RewardConfig", "Pinfray");
     types.Register<CoinsRewardConfig, RewardConfig>("Orvex.Modules.Rewards.CoinsRewardConfig", "Pinfray");
     types.Register<RewardsResources>("Orvex.Modules.Rewards.RewardsResources", "Pinfray");
-    types.Register<RewardsResourcesManager>("Orvex.Modules.Rewards.RewardsResourcesManager", "Pinfray");
+    types.Register<RewardsResourcesManager, Orvex::Core::Configs::IConfigAsset>("Orvex.Modules.Rewards.RewardsResourcesManager", "Pinfray");
     components.Register<GetReward, engine::Behaviour>("Orvex.Modules.Rewards.GetReward", "Pinfray");
 
     components.Register<UI3DObject, engine::Behaviour>("Orvex.Modules.UI.UI3DObject", "Pinfray");

@@ -3,6 +3,7 @@
 #include "modules/rewards/RewardsResources.h"
 
 #include "framework/assets/AssetsProvider.h"
+#include "framework/configs/IConfigAsset.h"
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetReference.h"
@@ -20,7 +21,8 @@ namespace Orvex::Modules::Rewards {
 
 // The catalogue of catalogues: reward configs, icons and model keys by reward id, over every
 // catalogue in list order (absent ones skipped); the first match wins. Nothing is indexed.
-class RewardsResourcesManager {
+// One instance is bound application-wide, from the "ConfigsInstaller" resource.
+class RewardsResourcesManager : public Orvex::Core::Configs::ConfigAssetOf<RewardsResourcesManager> {
 public:
     void Inject(engine::Injector& injector);
     void Initialize(Orvex::Core::Assets::AssetsProvider* assetsProvider);

@@ -6,7 +6,11 @@
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
+#include "modules/audio/IAudioManager.h"
 #include "modules/core/Module.h"
+#include "modules/proxy/OrvexAdsProxy.h"
+#include "modules/proxy/OrvexAnalyticsProxy.h"
+#include "modules/rewards/RewardsResourcesManager.h"
 #include "modules/core/ModulesContainer.h"
 #include "modules/core/ModulesController.h"
 
@@ -80,6 +84,12 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
     EXPECT_NE(engine.Scenes().GetSceneByName("PlaceholderMain"), nullptr);
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
+
+    // The installers of the audio, the reward catalogue and the decorated services are in.
+    EXPECT_NE(container.Resolve<Orvex::Modules::Audio::IAudioManager>(), nullptr);
+    EXPECT_NE(container.Resolve<Orvex::Modules::Rewards::RewardsResourcesManager>(), nullptr);
+    EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAdsProxy*>(container.Resolve<Orvex::Core::Ads::IAds>()), nullptr);
+    EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAnalyticsProxy*>(container.Resolve<Orvex::Core::Analytics::IAnalytics>()), nullptr);
 
     EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
     EXPECT_EQ(engine.Time().VSyncCount(), 0);

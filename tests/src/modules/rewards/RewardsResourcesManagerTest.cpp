@@ -3,6 +3,7 @@
 #include "GameTypes.h"
 #include "modules/model/item/currency/CoinsCurrency.h"
 #include "modules/rewards/RewardsResourcesManager.h"
+#include "modules/core/loading/ConfigsInstaller.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
@@ -162,13 +163,19 @@ TEST_F(RewardsResourcesManagerTest, ModelsLoadByTheirKeys)
     EXPECT_EQ(missing.Status(), engine::AssetStatus::Failed);
 }
 
-TEST(RewardCatalogueContentTest, TheContentsCatalogueHasTheCoinReward)
+TEST(RewardCatalogueContentTest, TheShippedConfigsBindTheCatalogueWithTheCoinReward)
 {
     Pinfray::RegisterGameTypes();
     engine::Engine engine;
     engine::LogCapture log;
-    const auto manager = engine.Extension<engine::AssetStore>().LoadResource<RewardsResourcesManager>("Rewards/RewardsResourcesManager");
-    ASSERT_TRUE(manager);
+    const auto configs = engine.Extension<engine::AssetStore>().LoadResource<Orvex::Modules::Core::Loading::ConfigsInstaller>(
+        Orvex::Modules::Core::Loading::ConfigsInstaller::ResourceName);
+    ASSERT_TRUE(configs);
+    engine::DiContainer container;
+    container.Install(*configs);
+    container.Start();
+    auto* manager = container.Resolve<RewardsResourcesManager>();
+    ASSERT_NE(manager, nullptr);
     const auto* coins = manager->GetGiftConfig<CoinsRewardConfig>("Coins");
     ASSERT_NE(coins, nullptr);
     EXPECT_GT(coins->Value(), 0.0);
