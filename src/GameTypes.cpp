@@ -26,6 +26,11 @@
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/AudioManager.h"
 #include "modules/audio/ButtonClickSound.h"
+#include "modules/coins/CoinsPanel.h"
+#include "modules/coins/CustomCoinsPanel.h"
+#include "modules/coins/FlyItemLogic.h"
+#include "modules/coins/FlyItemToUI.h"
+#include "modules/coins/FlyMultipleItemLogic.h"
 #include "modules/rewards/CoinsRewardConfig.h"
 #include "modules/rewards/GetReward.h"
 #include "modules/rewards/RewardsResourcesManager.h"
@@ -36,6 +41,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace Pinfray {
@@ -95,6 +101,23 @@ void RegisterMetaTypes()
     components.Register<UIScreenSafeArea, engine::Behaviour>("Orvex.Modules.UI.UIScreenSafeArea", "Pinfray");
 }
 
+// The coin counter and its fly-to-counter effects.
+void RegisterCoinsTypes()
+{
+    using namespace Orvex::Modules::Coins;
+    auto& types = engine::TypeRegistry::Global();
+    auto& components = engine::ComponentRegistry::Global();
+
+    // The engine's own list has no layout group yet; the counter's content is laid out by one.
+    components.Register<engine::HorizontalLayoutGroup, engine::Behaviour>("Engine.UI.HorizontalLayoutGroup", "Engine");
+
+    types.Register<FlyItemLogic>("Orvex.Modules.Coins.FlyItemLogic", "Pinfray");
+    types.Register<FlyMultipleItemLogic, FlyItemLogic>("Orvex.Modules.Coins.FlyMultipleItemLogic", "Pinfray");
+    components.Register<FlyItemToUI, engine::Behaviour>("Orvex.Modules.Coins.FlyItemToUI", "Pinfray");
+    components.Register<CoinsPanel, Orvex::Core::UI::UIPanel>("Orvex.Modules.Coins.CoinsPanel", "Pinfray");
+    components.Register<CustomCoinsPanel, CoinsPanel>("Orvex.Modules.Coins.CustomCoinsPanel", "Pinfray");
+}
+
 } // namespace
 
 void RegisterGameTypes()
@@ -111,6 +134,8 @@ void RegisterGameTypes()
     RegisterPanelTypes();
 
     RegisterMetaTypes();
+
+    RegisterCoinsTypes();
 }
 
 } // namespace Pinfray
