@@ -37,6 +37,11 @@
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/AudioManager.h"
 #include "modules/audio/ButtonClickSound.h"
+#include "modules/coins/CoinsPanel.h"
+#include "modules/coins/CustomCoinsPanel.h"
+#include "modules/coins/FlyItemLogic.h"
+#include "modules/coins/FlyItemToUI.h"
+#include "modules/coins/FlyMultipleItemLogic.h"
 #include "modules/rewards/CoinsRewardConfig.h"
 #include "modules/rewards/GetReward.h"
 #include "modules/rewards/RewardsResourcesManager.h"
@@ -132,6 +137,20 @@ void RegisterModuleLoadingTypes()
     engine::ComponentRegistry::Global().Register<Pinfray::PlaceholderMainModule, Module>("Pinfray.PlaceholderMainModule", "Pinfray");
 }
 
+// The coin counter and its fly-to-counter effects.
+void RegisterCoinsTypes()
+{
+    using namespace Orvex::Modules::Coins;
+    auto& types = engine::TypeRegistry::Global();
+    auto& components = engine::ComponentRegistry::Global();
+
+    types.Register<FlyItemLogic>("Orvex.Modules.Coins.FlyItemLogic", "Pinfray");
+    types.Register<FlyMultipleItemLogic, FlyItemLogic>("Orvex.Modules.Coins.FlyMultipleItemLogic", "Pinfray");
+    components.Register<FlyItemToUI, engine::Behaviour>("Orvex.Modules.Coins.FlyItemToUI", "Pinfray");
+    components.Register<CoinsPanel, Orvex::Core::UI::UIPanel>("Orvex.Modules.Coins.CoinsPanel", "Pinfray");
+    components.Register<CustomCoinsPanel, CoinsPanel>("Orvex.Modules.Coins.CustomCoinsPanel", "Pinfray");
+}
+
 } // namespace
 
 void RegisterGameTypes()
@@ -151,6 +170,7 @@ void RegisterGameTypes()
 
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
+    RegisterCoinsTypes();
 }
 
 } // namespace Pinfray
