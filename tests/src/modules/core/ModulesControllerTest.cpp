@@ -164,6 +164,7 @@ struct FailedShow {
     const char* name;
     nlohmann::ordered_json config;
     bool assetsFail;
+    friend void PrintTo(const FailedShow& show, std::ostream* out) { *out << show.name; }
 };
 
 class FailedShowTest : public ModulesControllerTest, public ::testing::WithParamInterface<FailedShow> {};
@@ -229,6 +230,7 @@ struct ChainedShow {
     const char* name;
     int loadFrames;
     std::vector<std::string> order;
+    friend void PrintTo(const ChainedShow& show, std::ostream* out) { *out << show.name; }
 };
 
 class ChainedShowTest : public ModulesControllerTest, public ::testing::WithParamInterface<ChainedShow> {};
@@ -313,6 +315,7 @@ TEST_F(ModulesControllerTest, AFinishedHideNoLongerFollowsTheOverlay)
 struct UnloadCase {
     const char* name;
     bool fromScene;
+    friend void PrintTo(const UnloadCase& unload, std::ostream* out) { *out << unload.name; }
 };
 
 class UnloadOnHideTest : public ModulesControllerTest, public ::testing::WithParamInterface<UnloadCase> {};
