@@ -1,6 +1,7 @@
 #include "tests/src/modules/core/ModulesFixture.h"
 
 #include "framework/ui/loading/UILoadingAwaiter.h"
+#include "modules/core/operations/HideLoadingOperation.h"
 
 #include <gmock/gmock.h>
 
@@ -158,6 +159,24 @@ TEST_F(ModulesControllerTest, AValidatorRefusingAtTheShowStepFailsTheShowAndLeav
     EXPECT_FALSE(Showing("SlowModule"));
     EXPECT_FALSE(manager->IsShow(LoadingPanel));
     EXPECT_THAT(Order(), ElementsAre("shown loading", "hidden loading"));
+}
+
+TEST_F(ModulesControllerTest, AShowToldNotToHideTheOverlayLeavesItToAHideLoadingOperation)
+{
+    SlowModule::LoadFrames = 10;
+    BootModules({Config("SlowModule", Mode::UnloadOnHide, Slow)});
+    const auto show = modules->TryShowModule("SlowModule");
+    show->DontHideLoading();
+    EXPECT_EQ(Finish(show), true);
+    Settle();
+    EXPECT_TRUE(Showing("SlowModule"));
+    EXPECT_TRUE(manager->IsShow(LoadingPanel));
+
+    const auto hide = container->Resolve<HideLoadingOperation::Factory>()->Create();
+    hide->Execute();
+    EXPECT_EQ(Finish(hide), true);
+    Settle();
+    EXPECT_FALSE(manager->IsShow(LoadingPanel));
 }
 
 struct FailedShow {
