@@ -18,7 +18,9 @@ void ModuleOperation::Inject(engine::Injector& injector)
 
 void ModuleOperation::LoadModule(std::string_view name, std::shared_ptr<BaseModule::AbstractArgs> args, LoadedCallback callback)
 {
-    GetModuleLoader(std::string(name), std::move(args), std::move(callback))->Execute();
+    // Nothing else holds a loader that has to load the module first.
+    m_loader = GetModuleLoader(std::string(name), std::move(args), std::move(callback));
+    m_loader->Execute();
 }
 
 std::shared_ptr<Orvex::Core::Commands::ICommand> ModuleOperation::GetModuleLoader(

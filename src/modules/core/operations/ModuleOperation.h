@@ -27,7 +27,7 @@ public:
 
     void Inject(engine::Injector& injector);
 
-    // Builds the module's loader and runs it at once.
+    // Builds the module's loader and runs it at once; the operation keeps it.
     void LoadModule(std::string_view name, std::shared_ptr<BaseModule::AbstractArgs> args, LoadedCallback callback);
 
 protected:
@@ -43,6 +43,8 @@ protected:
 
 private:
     void LoadAssets(const std::string& name, const std::shared_ptr<BaseModule::AbstractArgs>& args, const LoadedCallback& callback);
+
+    std::shared_ptr<Orvex::Core::Commands::ICommand> m_loader;
 };
 
 } // namespace Orvex::Modules::Core
