@@ -53,12 +53,35 @@ std::shared_ptr<Orvex::Core::Commands::ICommand> ModulesLoader::GetModuleLoader(
         engine::Log::Error("No module loading config is named '{}'", name);
         return std::make_shared<Orvex::Core::Commands::custom::ActionCommand>([](auto complete) { complete(false); });
     }
-    auto command = m_loadModuleByConfigCommandFactory->Create(config, false);
+    auto command = std::make_shared<Orvex::Core::Commands::custom::ActionCommand>(
+        [this, config](std::function<void(bool)> complete) { JoinLoad(*config, std::move(complete)); });
     if (callback)
         command->AddCompleted([config, callback](Orvex::Core::Commands::ICommand&, bool) {
             engine::Engine::Current().RunNextFrame([config, callback] { callback(config); });
         });
     return command;
+}
+
+void ModulesLoader::JoinLoad(Loading::LoadingModuleConfig& config, std::function<void(bool)> complete)
+{
+    if (const auto running = m_loads.find(config.Name()); running != m_loads.end()) {
+        running->second->waiters.push_back(std::move(complete));
+        return;
+    }
+    auto load = std::make_shared<ModuleLoad>();
+    load->waiters.push_back(std::move(complete));
+    load->command = m_loadModuleByConfigCommandFactory->Create(&config, false);
+    m_loads.emplace(config.Name(), load);
+    load->command->AddCompleted([this, name = config.Name(), weak = std::weak_ptr(load)](Orvex::Core::Commands::ICommand&, bool result) {
+        const auto finished = weak.lock();
+        if (!finished) return;
+        m_loads.erase(name);
+        // The command is still inside its own completion; it goes at the end of the frame.
+        engine::Engine::Current().RunAtEndOfFrame([command = std::move(finished->command)] {});
+        for (const auto& waiter : finished->waiters) waiter(result);
+    });
+    const auto command = load->command;
+    command->Execute();
 }
 
 std::shared_ptr<Orvex::Core::Commands::ICommand> ModulesLoader::GetModulesLoader(bool onStart)

@@ -6,8 +6,11 @@
 #include "framework/commands/MacroCommandsFactory.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class DiContainer;
@@ -33,7 +36,8 @@ public:
     // The one config of that name; nullptr when there is none, or (after logging) several.
     Loading::LoadingModuleConfig* GetLoadModuleConfig(std::string_view name) const;
     // Loads the named module whatever its mode. The callback, if any, runs at the end of the
-    // frame after the load has completed. A name without config fails the command.
+    // frame after the load has completed. A name without config fails the command. A module asked
+    // for again while it loads waits for that same load, so a double tap makes one instance.
     std::shared_ptr<Orvex::Core::Commands::ICommand> GetModuleLoader(std::string_view name, LoadedCallback callback = {});
     // Every data model (the player profile first), then every module config in list order; with
     // onStart only the modules marked to load on start. The sequence stops at the first failure.
@@ -43,6 +47,14 @@ public:
     void TryUnloadModule(Module& module);
 
 private:
+    struct ModuleLoad {
+        std::shared_ptr<Orvex::Core::Commands::ICommand> command;
+        std::vector<std::function<void(bool)>> waiters;
+    };
+
+    void JoinLoad(Loading::LoadingModuleConfig& config, std::function<void(bool)> complete);
+
+    std::map<std::string, std::shared_ptr<ModuleLoad>, std::less<>> m_loads;
     engine::DiContainer* m_container = nullptr;
     Loading::LoaderConfigs* m_loaderConfigs = nullptr;
     ::Modules::Core::Modules::Scripts::Commands::MacroCommandsFactory* m_macroCommandsFactory = nullptr;

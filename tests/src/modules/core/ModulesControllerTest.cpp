@@ -129,6 +129,27 @@ TEST_F(ModulesControllerTest, RegistrationReportsLaterShowStateChangesOnly)
     EXPECT_THAT(registry, ElementsAre("added TestModule", "removed TestModule"));
 }
 
+TEST_F(ModulesControllerTest, TwoShowsOfAModuleNotLoadedYetShareOneLoad)
+{
+    BootModules({Config("TestModule", Mode::UnloadOnHide, Plain)});
+
+    // A double tap: both in one frame.
+    std::vector<bool> results;
+    for (int tap = 0; tap < 2; ++tap)
+        modules->TryShowModule("TestModule")->AddCompleted([&](Orvex::Core::Commands::ICommand&, bool success) { results.push_back(success); });
+
+    engine.StepUntil([&] { return results.size() == 2; }, 120);
+    Settle();
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_TRUE(Showing("TestModule"));
+    EXPECT_EQ(modules->Container().ModuleContainersCount(), 1);
+    int instances = 0;
+    for (engine::SceneObject* root : engine.Scenes().KeepAliveScene().RootObjects())
+        instances += static_cast<int>(root->GetComponentsInChildren<TestModule>().size());
+    EXPECT_EQ(instances, 1);
+    EXPECT_TRUE(log.Messages(Level::Error).empty());
+}
+
 TEST_F(ModulesControllerTest, AShowWithoutConfigOrRefusedByTheValidatorIsNone)
 {
     BootModules({Config("TestModule", Mode::UnloadOnHide, Plain, {}, true)});
