@@ -36,7 +36,13 @@ void BaseModule::OnDestroy()
 
 void BaseModule::LoadAssets(std::shared_ptr<AbstractArgs> args, LoadCallback callback)
 {
-    m_loadCallback = std::move(callback);
+    // A load still under way answers everyone who asked meanwhile, not just the last.
+    if (m_loadCallback && callback)
+        m_loadCallback = [earlier = std::move(m_loadCallback), later = std::move(callback)](bool result, BaseModule& part) {
+            earlier(result, part);
+            later(result, part);
+        };
+    else if (callback) m_loadCallback = std::move(callback);
     if (!args) args = CreateDefaultArgs();
     m_baseArgs = std::move(args);
     m_loadingAssets.SetValue(true);
@@ -45,7 +51,9 @@ void BaseModule::LoadAssets(std::shared_ptr<AbstractArgs> args, LoadCallback cal
 
 void BaseModule::OnAssetsLoaded(bool result)
 {
-    if (m_loadCallback) m_loadCallback(result, *this);
+    LoadCallback callback = std::move(m_loadCallback);
+    m_loadCallback = nullptr;
+    if (callback) callback(result, *this);
 }
 
 void BaseModule::Show(ShowCallback callback)

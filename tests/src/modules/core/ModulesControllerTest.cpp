@@ -129,9 +129,11 @@ TEST_F(ModulesControllerTest, RegistrationReportsLaterShowStateChangesOnly)
     EXPECT_THAT(registry, ElementsAre("added TestModule", "removed TestModule"));
 }
 
-TEST_F(ModulesControllerTest, TwoShowsOfAModuleNotLoadedYetShareOneLoad)
+class DoubleTapTest : public ModulesControllerTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DoubleTapTest, TwoShowsOfAModuleNotLoadedYetShareOneLoadAndBothComplete)
 {
-    BootModules({Config("TestModule", Mode::UnloadOnHide, Plain)});
+    BootModules({Config("TestModule", Mode::UnloadOnHide, GetParam())});
 
     // A double tap: both in one frame.
     std::vector<bool> results;
@@ -149,6 +151,9 @@ TEST_F(ModulesControllerTest, TwoShowsOfAModuleNotLoadedYetShareOneLoad)
     EXPECT_EQ(instances, 1);
     EXPECT_TRUE(log.Messages(Level::Error).empty());
 }
+
+// Without and with a UI part, whose start panel loads after the module.
+INSTANTIATE_TEST_SUITE_P(Modules, DoubleTapTest, ::testing::Values(Plain, WithUi));
 
 TEST_F(ModulesControllerTest, AShowWithoutConfigOrRefusedByTheValidatorIsNone)
 {
