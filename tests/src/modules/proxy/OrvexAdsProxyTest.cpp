@@ -1,3 +1,7 @@
+#include "tests/src/framework/ui/UiFixture.h"
+
+#include "framework/ui/UIPanels.h"
+#include "framework/ui/popups/NotificationPopupPanel.h"
 #include "modules/proxy/OrvexAdsProxy.h"
 #include "services/ads/AdEvents.h"
 #include "services/analytics/OrvexAdsInstaller.h"
@@ -6,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/di/DecoratorBuilder.h"
 #include "engine/di/DiContainer.h"
+#include "engine/localization/Localization.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "sdk/analytics/RecordingAnalyticsSink.h"
 
 #include <gmock/gmock.h>
@@ -117,5 +123,51 @@ TEST_F(OrvexAdsProxyTest, NoVideoReadyIsReportedOnceAndTheServiceIsNotAsked)
     EXPECT_EQ(sink.Records()[0].parameters.at("fail_reason"), "RewardedVideo is not ready");
     EXPECT_FALSE(sink.Records()[0].parameters.contains("placement"));
 }
+
+// The refusal popup, shown through the real panel manager.
+class OrvexAdsProxyPopupTest : public Orvex::Core::UI::testing::UiFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void BootWith(bool translated)
+    {
+        if (translated) engine::testing::WriteFile(tables / "en.json", R"({"error_try_again_notification": "No video now, try later"})");
+        Boot();
+        container->Bind<sdk::AnalyticsSink>().FromInstance(&sink);
+        container->Bind<IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
+        container->Install<OrvexAdsInstaller>(std::vector{AnalyticsType::Facebook});
+        if (translated) {
+            localization = std::make_unique<engine::Localization>(store, tables.Path(), "en");
+            container->Bind<engine::Localization>().FromInstance(localization.get());
+        }
+        service.available = false;
+        container->Bind<IAds>().FromInstance(&service);
+        container->Decorate<IAds>().With<OrvexAdsProxy>();
+    }
+
+    std::string PopupMessage()
+    {
+        const std::string_view popup = Orvex::Core::UI::UIPanels::NotificationPopupPanel;
+        engine.StepUntil([&] { return manager->IsShow(popup); }, 30);
+        auto* panel = manager->TryGetPanel<Orvex::Core::UI::NotificationPopupPanel>(popup);
+        return panel && panel->Data() ? panel->Data()->Message : "<no popup>";
+    }
+
+    engine::testing::ScratchDirectory tables;
+    engine::MemoryKeyValueStore store;
+    std::unique_ptr<engine::Localization> localization;
+    sdk::RecordingAnalyticsSink sink;
+    ScriptedAds service;
+};
+
+TEST_P(OrvexAdsProxyPopupTest, NoVideoReadyShowsTheTranslatedNotificationElseTheFallback)
+{
+    const bool translated = GetParam();
+    BootWith(translated);
+    std::vector<std::string> errors;
+    container->Resolve<IAds>()->TryShowRewardedVideo({}, {}, {}, [&](const std::string& code) { errors.push_back(code); }, "shop");
+    EXPECT_THAT(errors, ElementsAre("-1"));
+    EXPECT_EQ(PopupMessage(), translated ? "No video now, try later" : "Error, try again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, OrvexAdsProxyPopupTest, ::testing::Bool());
 
 } // namespace
