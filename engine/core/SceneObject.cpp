@@ -127,4 +127,10 @@ void SceneObject::MoveTo(SceneObject* parent, Scene* scene, int index)
     siblings.insert(siblings.begin() + at, std::move(moved));
 }
 
+// Out of line, so a source that knows components without scene objects still links.
+Transform& Component::GetTransform() const
+{
+    return m_sceneObject->GetTransform();
+}
+
 } // namespace engine

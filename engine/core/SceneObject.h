@@ -182,9 +182,4 @@ T* Component::GetComponentInParent(bool includeInactive) const
     return m_sceneObject->GetComponentInParent<T>(includeInactive);
 }
 
-inline Transform& Component::GetTransform() const
-{
-    return m_sceneObject->GetTransform();
-}
-
 } // namespace engine
