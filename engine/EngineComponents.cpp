@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,7 @@ void RegisterEngineComponents()
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
     registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");
     registry.Register<HorizontalLayoutGroup, Behaviour>("Engine.UI.HorizontalLayoutGroup", "Engine");
+    registry.Register<ContentSizeFitter, Behaviour>("Engine.UI.ContentSizeFitter", "Engine");
     registry.Register<Canvas, Behaviour>("Engine.UI.Canvas", "Engine");
     registry.Register<CanvasScaler, Behaviour>("Engine.UI.CanvasScaler", "Engine");
     registry.Register<CanvasGroup, Behaviour>("Engine.UI.CanvasGroup", "Engine");

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+const FieldTable<ContentSizeFitter>& ContentSizeFitter::Fields()
+{
+    // Fit modes by number, 0 unconstrained, 1 minimum, 2 preferred size.
+    static const auto table = FieldTable<ContentSizeFitter>{}
+                                  .Add("m_HorizontalFit", &ContentSizeFitter::m_horizontalFit)
+                                  .Add("m_VerticalFit", &ContentSizeFitter::m_verticalFit);
+    return table;
+}
+
 void ContentSizeFitter::Awake()
 {
     RectTransform::Require(GetSceneObject());
@@ -19,8 +28,8 @@ void ContentSizeFitter::SetDirty()
 
 void ContentSizeFitter::SetFit(Axis axis, FitMode mode)
 {
-    if (m_fit[AxisIndex(axis)] == mode) return;
-    m_fit[AxisIndex(axis)] = mode;
+    if (FitOf(axis) == mode) return;
+    FitOf(axis) = mode;
     SetDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/serialization/FieldTable.h"
 #include "engine/ui/ILayoutController.h"
 
 namespace engine {
@@ -11,7 +12,9 @@ class ContentSizeFitter final : public Behaviour, public ILayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    FitMode Fit(Axis axis) const { return m_fit[AxisIndex(axis)]; }
+    static const FieldTable<ContentSizeFitter>& Fields();
+
+    FitMode Fit(Axis axis) const { return axis == Axis::Horizontal ? m_horizontalFit : m_verticalFit; }
     void SetFit(Axis axis, FitMode mode);
 
     void SetLayout(Axis axis) override;
@@ -25,7 +28,10 @@ protected:
 private:
     void SetDirty();
 
-    FitMode m_fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+    FitMode& FitOf(Axis axis) { return axis == Axis::Horizontal ? m_horizontalFit : m_verticalFit; }
+
+    FitMode m_horizontalFit = FitMode::Unconstrained;
+    FitMode m_verticalFit = FitMode::Unconstrained;
 };
 
 } // namespace engine

@@ -101,6 +101,15 @@ TEST_F(CoinsPanelTest, OpeningShowsTheBalanceAndPlacesTheCounterWhereTheDataSays
     EXPECT_TRUE(log.Messages(Level::Error).empty());
 }
 
+TEST_F(CoinsPanelTest, TheCounterWidensWithTheNumber)
+{
+    CoinsPanel* panel = Open();
+    const engine::RectTransform* content = panel->GetSceneObject().Children().front()->GetComponent<engine::RectTransform>();
+    const float threeDigits = content->SizeDelta().x;
+    user->SetCoinsCount(1234567.0);
+    EXPECT_GT(content->SizeDelta().x, threeDigits);
+}
+
 // A change of 0 never comes: the balance does not report setting the value it holds.
 TEST_F(CoinsPanelTest, AChangeWithoutAnnouncementOrAnAnnouncedDropIsShownAtOnceAndTheDropIsAnswered)
 {
