@@ -31,9 +31,13 @@ const FieldTable<Animator>& Animator::Fields()
 
 void Animator::Awake()
 {
-    if (!m_graph && !m_controller.empty()) {
-        if (auto graph = Engine::Current().Extension<AnimatorControllers>().Get(m_controller)) SetGraph(std::move(graph));
-    }
+    LoadController();
+}
+
+void Animator::LoadController()
+{
+    if (m_graph || m_controller.empty()) return;
+    if (auto graph = Engine::Current().Extension<AnimatorControllers>().Get(m_controller)) SetGraph(std::move(graph));
 }
 
 void Animator::OnEnable()

@@ -46,6 +46,9 @@ public:
     // Makes this animator's state behaviours and resets its parameters; the current states of a
     // previous graph are exited first. The default states are entered by the next evaluation.
     void SetGraph(std::shared_ptr<const AnimatorGraph> graph);
+    // Takes the graph the template names, unless one is set: done as it wakes, or earlier by
+    // whoever needs its state behaviours before that.
+    void LoadController();
     const std::shared_ptr<const AnimatorGraph>& Graph() const { return m_graph; }
     // Exits the current states and resets the parameters; the default states are entered again
     // by the next evaluation. The state behaviours stay the same objects.

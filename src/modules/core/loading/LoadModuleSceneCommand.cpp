@@ -7,7 +7,6 @@
 #include "modules/core/ui/DependedUiBase.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
@@ -33,26 +32,14 @@ int KindOrder(BaseModule& part)
     return std::numeric_limits<int>::max();
 }
 
-// An animator makes its state behaviours as it wakes, which is after the container is built;
-// taking its graph now makes them, and waking then keeps the graph.
-void PrepareStateBehaviours(engine::Animator& animator)
-{
-    if (animator.Graph()) return;
-    const engine::Field* controller = engine::Animator::Fields().Find("Controller");
-    if (!controller) return;
-    const nlohmann::ordered_json name = controller->Get(&animator);
-    if (!name.is_string() || name.get_ref<const std::string&>().empty()) return;
-    if (auto graph = engine::Engine::Current().Extension<engine::AnimatorControllers>().Get(name.get_ref<const std::string&>()))
-        animator.SetGraph(std::move(graph));
-}
-
 } // namespace
 
 void LoadModuleSceneCommand::ExtraBindingsFromSceneObjects(engine::DiContainer& container, const std::vector<engine::SceneObject*>& roots)
 {
     for (engine::SceneObject* root : roots) {
         for (engine::Animator* animator : root->GetComponentsInChildren<engine::Animator>(true)) {
-            PrepareStateBehaviours(*animator);
+            // Its state behaviours exist once it has its graph, which it takes as it wakes, after this.
+            animator->LoadController();
             for (engine::StateBehaviour* behaviour : animator->GetBehaviours<engine::StateBehaviour>()) behaviour->BindInstance(container);
         }
     }
