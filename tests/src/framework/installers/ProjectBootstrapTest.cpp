@@ -1,4 +1,5 @@
 #include "GameTypes.h"
+#include "tests/support/TestInstallers.h"
 #include "framework/installers/CoreInstaller.h"
 #include "framework/loading/CoreLoaderConfigs.h"
 #include "framework/loading/CoreLoadingInstaller.h"
@@ -19,25 +20,10 @@ using namespace Orvex::Core;
 using Orvex::Core::Loading::Installers::CoreLoadingInstaller;
 using Orvex::Modules::Core::Loading::CoreLoaderConfigs;
 
+using Pinfray::testing::OrderedInstaller;
+using Pinfray::testing::PlainInstaller;
+
 namespace {
-
-class OrderedInstaller : public engine::Installer, public IOrder {
-public:
-    explicit OrderedInstaller(int order)
-        : m_order(order)
-    {
-    }
-    int Order() const override { return m_order; }
-    void InstallBindings() override {}
-
-private:
-    int m_order;
-};
-
-class PlainInstaller : public engine::Installer {
-public:
-    void InstallBindings() override {}
-};
 
 class ProjectBootstrapTest : public ::testing::Test {
 protected:

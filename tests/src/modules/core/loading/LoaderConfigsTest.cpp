@@ -1,4 +1,5 @@
 #include "tests/src/modules/core/ModulesFixture.h"
+#include "tests/support/TestInstallers.h"
 
 #include "modules/core/loading/ConfigsInstaller.h"
 
@@ -14,25 +15,10 @@ using Orvex::Modules::Core::Loading::ConfigsInstaller;
 using Orvex::Modules::Core::Loading::LoaderConfigs;
 using ::testing::ElementsAre;
 
+using Pinfray::testing::OrderedInstaller;
+using Pinfray::testing::PlainInstaller;
+
 namespace {
-
-class OrderedInstaller : public engine::Installer, public Orvex::Core::IOrder {
-public:
-    explicit OrderedInstaller(int order)
-        : m_order(order)
-    {
-    }
-    int Order() const override { return m_order; }
-    void InstallBindings() override {}
-
-private:
-    int m_order;
-};
-
-class PlainInstaller : public engine::Installer {
-public:
-    void InstallBindings() override {}
-};
 
 class LoaderConfigsPlacementTest : public ModulesFixture, public ::testing::WithParamInterface<bool> {};
 
