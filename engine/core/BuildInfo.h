@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// True in developer builds (debug and sanitizer presets): debug pages and test tools are on.
+// Release builds leave them out; the switch is the PINFRAY_DEV_TOOLS build option.
+inline constexpr bool IsDevelopmentBuild = PINFRAY_DEV_TOOLS != 0;
+
+} // namespace engine
