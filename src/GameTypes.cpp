@@ -48,6 +48,7 @@
 #include "modules/ui3d/CustomUI3DObject.h"
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
+#include "services/ServiceTypes.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -171,6 +172,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    Orvex::Core::Services::RegisterServiceTypes();
 }
 
 } // namespace Pinfray

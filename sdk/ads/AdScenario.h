@@ -43,7 +43,7 @@ struct AdFormatScript {
 
 struct AdScenario {
     bool online = true;
-    float initializeDelay = 0.5f;
+    float initializeDelay = 0.05f;
     AdFormatScript rewarded;
     AdFormatScript interstitial;
     AdFormatScript banner;

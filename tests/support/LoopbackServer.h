@@ -23,8 +23,9 @@ public:
         m_server.set_keep_alive_max_count(1);
         m_server.Get("/", [this](const httplib::Request&, httplib::Response& response) { Serve(response); });
         m_port = m_server.bind_to_any_port("127.0.0.1");
-        // Bound already: connections wait in the backlog until the loop runs.
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop before the loop runs would be missed, and the loop would never end.
+        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LoopbackServer()

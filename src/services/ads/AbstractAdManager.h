@@ -55,6 +55,8 @@ public:
     // Stores the status; a binding calls this first, then applies the status to its SDK.
     void OnShareAdsDataValueSet(Analytics::AnalyticsStatus status) override;
 
+    // Of the last rewarded video or interstitial started.
+    const std::string& Placement() const { return m_placement; }
     Analytics::AnalyticsStatus SendStatus() const { return m_sendStatus; }
     bool IsShareAdsData() const { return Analytics::AnalyticsStatusExtension::IsEnabled(m_sendStatus); }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class IKeyValueStore;
+class Injector;
 }
 
 namespace Orvex::Core::Analytics {
