@@ -307,7 +307,8 @@ engine::Routine MoPubAdManager::WaitRequestGap(std::optional<double> lastRequest
     if (!lastRequest) co_return;
     // The frame clock never runs back, so the wait is never longer than the gap.
     const double elapsed = Now() - *lastRequest;
-    if (elapsed <= gapSeconds) co_await engine::RealSeconds{static_cast<float>(gapSeconds - elapsed)};
+    const float rest = static_cast<float>(gapSeconds - elapsed);
+    if (elapsed <= gapSeconds) co_await engine::RealSeconds{rest};
 }
 
 engine::Routine MoPubAdManager::WaitForConnection()
@@ -316,9 +317,12 @@ engine::Routine MoPubAdManager::WaitForConnection()
         if (engine::Device::HasNetworkReachability()) co_return;
         const MoPubAdConfig* config = Config();
         auto online = std::make_shared<std::optional<bool>>();
-        co_await CustomNetworkExtension::CheckInternetConnectionAsync(config ? config->ConnectivityProbeUrl() : "", online);
+        std::string probeUrl = config ? config->ConnectivityProbeUrl() : std::string();
+        engine::Routine probe = CustomNetworkExtension::CheckInternetConnectionAsync(std::move(probeUrl), online);
+        co_await std::move(probe);
         if (**online) co_return;
-        co_await engine::RealSeconds{static_cast<float>(m_delayMiliseconds) / 1000.0f};
+        const float pause = static_cast<float>(m_delayMiliseconds) / 1000.0f;
+        co_await engine::RealSeconds{pause};
     }
 }
 
@@ -328,8 +332,10 @@ engine::Routine MoPubAdManager::InterstitialRequest()
         CallEventInterstitialAdShowFailed();
         co_return;
     }
-    co_await WaitRequestGap(m_lastRequestInterstitialAdTime, DelayInterstitialMiliseconds() / 1000.0);
-    co_await WaitForConnection();
+    engine::Routine gap = WaitRequestGap(m_lastRequestInterstitialAdTime, DelayInterstitialMiliseconds() / 1000.0);
+    co_await std::move(gap);
+    engine::Routine connection = WaitForConnection();
+    co_await std::move(connection);
     m_lastRequestInterstitialAdTime = Now();
     m_sdk->RequestInterstitialAd(InterstitialAdUnit());
 }
@@ -341,8 +347,10 @@ engine::Routine MoPubAdManager::BannerRequest()
         m_sdk->LoadBannerPluginsForAdUnits({BannerAdUnit()});
         m_bannerLoadPluginsRequest = true;
     }
-    co_await WaitRequestGap(m_lastRequestBannerAdTime, DelayBannerMiliseconds() / 1000.0);
-    co_await WaitForConnection();
+    engine::Routine gap = WaitRequestGap(m_lastRequestBannerAdTime, DelayBannerMiliseconds() / 1000.0);
+    co_await std::move(gap);
+    engine::Routine connection = WaitForConnection();
+    co_await std::move(connection);
     m_isLocalBannerLoad = false;
     m_lastRequestBannerAdTime = Now();
     const auto position = AdsConfig().BannerPosition() == BannerPosition::Bottom ? sdk::BannerAdPosition::BottomCenter : sdk::BannerAdPosition::TopCenter;
@@ -351,8 +359,10 @@ engine::Routine MoPubAdManager::BannerRequest()
 
 engine::Routine MoPubAdManager::RewardedRetry()
 {
-    co_await engine::RealSeconds{static_cast<float>(m_delayMiliseconds) / 1000.0f};
-    co_await WaitForConnection();
+    const float pause = static_cast<float>(m_delayMiliseconds) / 1000.0f;
+    co_await engine::RealSeconds{pause};
+    engine::Routine connection = WaitForConnection();
+    co_await std::move(connection);
     LoadRewardVideo();
 }
 

@@ -49,6 +49,8 @@ public:
 
     void Inject(engine::Injector& injector);
 
+    using AbstractAdManager::ShowInterstitial;
+
     // Starts the SDK; its initialised callback comes later.
     void InitializeMoPub();
 

@@ -9,6 +9,14 @@ namespace Orvex::Core::Privacy {
 // Where the geo-IP consent lookup asks, and how patiently.
 class IpApiConfig {
 public:
+    IpApiConfig() = default;
+    explicit IpApiConfig(std::string url, int requestTimeout = 3, int requestTryCount = 3)
+        : m_url(std::move(url))
+        , m_requestTimeout(requestTimeout)
+        , m_requestTryCount(requestTryCount)
+    {
+    }
+
     // An HTTPS GET of the consent service's root; empty makes every attempt fail without a request.
     const std::string& URL() const { return m_url; }
     // Seconds one attempt may take.

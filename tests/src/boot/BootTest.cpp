@@ -99,10 +99,14 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
 }
 
-// Leaves start-up without sub-loaders, as a game without modules would be.
+// Leaves start-up without steps and sub-loaders, as a game without device services and modules would be.
 class NoSubLoadersInstaller : public engine::Installer {
 public:
-    void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
+    void InstallBindings() override
+    {
+        Container().Unbind<IAppSubLoader>();
+        Container().Unbind<Orvex::Modules::Core::Loading::IWaiter>();
+    }
 };
 
 TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndTheGameSceneLoads)
