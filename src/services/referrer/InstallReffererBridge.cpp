@@ -14,6 +14,7 @@ namespace Orvex::Core::Referrer {
 void InstallReffererBridge::Inject(engine::Injector& injector)
 {
     injector.Get(m_native);
+    s_native = m_native;
 }
 
 void InstallReffererBridge::Awake()
@@ -21,7 +22,6 @@ void InstallReffererBridge::Awake()
     GetSceneObject().SetName(ObjectName);
     if (GetTransform().Parent()) GetTransform().SetParent(nullptr);
     engine::Engine::Current().KeepAlive(GetSceneObject());
-    s_native = m_native;
 }
 
 void InstallReffererBridge::OnDestroy()

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
@@ -99,19 +100,27 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
 }
 
-// Leaves start-up without steps and sub-loaders, as a game without device services and modules would be.
+// Leaves start-up without sub-loaders, as a game without modules would be.
 class NoSubLoadersInstaller : public engine::Installer {
 public:
-    void InstallBindings() override
-    {
-        Container().Unbind<IAppSubLoader>();
-        Container().Unbind<Orvex::Modules::Core::Loading::IWaiter>();
-    }
+    void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
 };
+
+// Leaves out the installers of the device services, whose start-up steps take a frame each.
+void LeaveOutStartUpSteps()
+{
+    engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
+        std::erase_if(context.TemplateInstallers(), [](const auto& installer) {
+            const std::string& name = installer->Name();
+            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller";
+        });
+    });
+}
 
 TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndTheGameSceneLoads)
 {
     application.Context().ConfigInstallers().push_back(std::make_shared<NoSubLoadersInstaller>());
+    LeaveOutStartUpSteps();
     application.Boot();
     engine.Step();
     auto* splash = Find<SplashScreenController>();
