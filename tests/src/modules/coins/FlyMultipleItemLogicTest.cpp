@@ -1,5 +1,6 @@
 #include "modules/coins/FlyMultipleItemLogic.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/LogCapture.h"
@@ -186,6 +187,7 @@ TEST_F(FlyMultipleItemLogicTest, StoppingOneDeliveryEndsOnlyThatOneAndSendsItsIc
 // anchored positions, not positions inside the parent.
 TEST(FlyMultipleItemScatterTest, TheBurstMovesAnchoredPositions)
 {
+    engine::RegisterEngineComponents();
     engine::Engine engine;
     engine::RectTransform* panel = engine::RectTransform::Create("Panel");
     panel->SetSizeDelta({400, 400});
