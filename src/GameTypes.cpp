@@ -19,6 +19,8 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/flow/GameFlowTypes.h"
+
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/MeshBox.h"
 #include "framework/helpers/RotateTransform.h"
@@ -171,6 +173,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    Game::RegisterGameFlowTypes();
 }
 
 } // namespace Pinfray
