@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/controllers/AbstractCustomLevelInfo.h"
 #include "game/flow/data/GameData.h"
 
 #include "modules/model/common/DataModel.h"
@@ -11,10 +12,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace Game {
-class AbstractCustomLevelInfo;
-}
 
 namespace Modules::Core::Modules::Scripts::Model::GameData {
 
