@@ -9,7 +9,8 @@ namespace Game {
 void GameInstaller::InstallBindings()
 {
     ConfigsInstaller::InstallBindings();
-    if (auto* signalBus = Container().Resolve<engine::SignalBus>()) DeclareSignals(*signalBus);
+    // A container of configs alone (a tool's) has no signal bus, and needs none.
+    if (auto* signalBus = Container().TryResolve<engine::SignalBus>()) DeclareSignals(*signalBus);
 }
 
 void GameInstaller::DeclareSignals(engine::SignalBus& signalBus)
