@@ -27,6 +27,8 @@ LevelResourceLoader::LevelResourceLoader(std::string id)
 LevelResourceLoader::~LevelResourceLoader()
 {
     if (m_unloadWait) m_unloadWait->Dispose();
+    // A loader dropped with its asset loaded (its level loader destroyed) still gives it back.
+    if (m_targetLoadingAsset.Handle().IsValid() && engine::Engine::HasCurrent()) m_targetLoadingAsset.Release(Store());
 }
 
 void LevelResourceLoader::Inject(engine::Injector& injector)

@@ -172,6 +172,19 @@ TEST_F(LevelLoaderTest, AResourceLoadAskedForWhileUnloadingWaitsItOut)
     EXPECT_NE(resource->Asset(), nullptr);
 }
 
+TEST_F(LevelLoaderTest, ALoadedAssetIsGivenBackWhenTheLoaderGoes)
+{
+    Show("A");
+    engine.Step();
+    const auto watch = Store().Load(AssetId(1));
+    Store().Release(watch);
+    ASSERT_TRUE(watch.IsValid()) << "the level loader still holds it";
+
+    engine::Destroy(&loader->GetSceneObject());
+    engine.Step();
+    EXPECT_FALSE(watch.IsValid());
+}
+
 TEST(LevelInfoTest, ATypedLevelRefusesAConfigOfAnotherType)
 {
     struct OtherConfig : LevelConfig {};
