@@ -75,6 +75,17 @@ TEST_F(LevelLoaderTest, ShowingAnotherIdReleasesThePreviousOne)
     EXPECT_EQ(loader->CurrentLevelId(), "B");
 }
 
+TEST_F(LevelLoaderTest, TwoShowsInOneFrameEachShowTheirLevelAndTheLaterWins)
+{
+    const auto first = Show("A");
+    const auto second = Show("B");
+    engine.Step();
+    EXPECT_NE(first->level, nullptr);
+    EXPECT_NE(second->level, nullptr);
+    EXPECT_THAT(journal, ElementsAre("init LevelA -", "deinit LevelA", "init LevelB -"));
+    EXPECT_EQ(loader->CurrentLevelId(), "B");
+}
+
 TEST_F(LevelLoaderTest, ALevelConfigIsShownOnTheScenesLevelObject)
 {
     const auto shown = Show("C");

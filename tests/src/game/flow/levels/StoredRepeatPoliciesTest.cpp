@@ -87,6 +87,16 @@ TEST_F(StoredRepeatPoliciesTest, HalfPolicyPlaysTheFirstHalfBeforeTheSecond)
     EXPECT_TRUE(log.Messages(Level::Error).empty());
 }
 
+TEST_F(StoredRepeatPoliciesTest, ACatalogueOfOneLevelAlwaysPlaysItUnderTheHalfPolicy)
+{
+    auto half = Make(MakeLevels(1, {}), std::make_shared<Half>());
+    EXPECT_EQ(IdAt(*half, 7), "L0");
+    EXPECT_EQ(half->PeekLevelConfig(9)->LevelId, "L0");
+    auto unique = Make(MakeLevels(1, {}), std::make_shared<Unique>());
+    EXPECT_EQ(IdAt(*unique, 7), "-");
+    EXPECT_THAT(log.Messages(Level::Error), ElementsAre(HasSubstr("no repeatable level for levelIndex(7)")));
+}
+
 TEST_F(StoredRepeatPoliciesTest, LookupsForShowingNeverDraw)
 {
     auto catalogue = Make(MakeLevels(4, {0, 1, 2, 3}), std::make_shared<Half>());
