@@ -19,6 +19,8 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/flow/GameFlowTypes.h"
+
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/GiftAnimatorEventListener.h"
 #include "framework/helpers/MeshBox.h"
@@ -181,6 +183,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    Game::RegisterGameFlowTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
