@@ -20,13 +20,15 @@
 namespace Pinfray {
 namespace {
 
-// The device's services, which the framework's installers take as given.
+// The device's services, which the framework's installers take as given, and the game's list of
+// data models that bind themselves.
 class PlatformInstaller : public engine::Installer {
 public:
     PlatformInstaller(engine::IKeyValueStore& store, engine::Localization& localization, sdk::SdkStandIns& sdks)
         : m_store(store)
         , m_localization(localization)
         , m_sdks(sdks)
+        , m_dataModels(std::make_shared<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>(AutoBoundDataModels()))
     {
     }
     void InstallBindings() override
@@ -38,12 +40,14 @@ public:
         Container().Bind<sdk::InstallReferrerNative>().FromInstance(&m_sdks.installReferrer);
         Container().Bind<sdk::StoreReviewService>().FromInstance(&m_sdks.storeReview);
         Container().Bind<sdk::TrackingConsentDialog>().FromInstance(&m_sdks.trackingConsent);
+        Container().Bind<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>().FromInstance(m_dataModels);
     }
 
 private:
     engine::IKeyValueStore& m_store;
     engine::Localization& m_localization;
     sdk::SdkStandIns& m_sdks;
+    std::shared_ptr<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels> m_dataModels;
 };
 
 // A scene of the build list: the template of the same name among the built-in resources,
