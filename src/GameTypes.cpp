@@ -53,6 +53,7 @@
 #include "modules/ui3d/CustomUI3DObject.h"
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
+#include "game/flow/data/GameDataModel.h"
 #include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
 
@@ -190,8 +191,10 @@ void RegisterGameTypes()
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
 {
-    // One .Add<Model>() for each of the game's IAutoBindDataModel models; it has none yet.
-    return {};
+    // One .Add<Model>() for each of the game's IAutoBindDataModel models.
+    Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels models;
+    models.Add<Modules::Core::Modules::Scripts::Model::GameData::GameDataModel>();
+    return models;
 }
 
 } // namespace Pinfray

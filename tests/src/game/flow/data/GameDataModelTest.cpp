@@ -1,3 +1,4 @@
+#include "GameTypes.h"
 #include "../../../modules/model/ModelContainer.h"
 
 #include "game/flow/config/GameConfig.h"
@@ -29,7 +30,7 @@ protected:
     GameDataModel& Start()
     {
         models = std::make_unique<ModelContainer>(store);
-        AutoBindDataModels::BindAll(models->container);
+        Pinfray::AutoBoundDataModels().BindAll(models->container);
         DataModel<>::BindData<Orvex::GameCore::Main::DataModel>(models->container);
         EXPECT_TRUE(models->LoadAll());
         return *models->container.Resolve<GameDataModel>();
