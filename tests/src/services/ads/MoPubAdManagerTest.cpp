@@ -241,3 +241,22 @@ TEST(CustomNetworkExtensionTest, ProbesSideBySideEachAnswerFromTheirOwnRequest)
 }
 
 } // namespace
+
+#include "services/ads/CustomMediatedNetwork.h"
+
+namespace {
+
+TEST(CustomMediatedNetworkTest, AdapterNamesFollowTheVendorAndFyberHasNoneOnAndroid)
+{
+    EXPECT_EQ(Orvex::Core::Ads::CustomMediatedNetwork("Foo").adapterConfigurationClassName, "com.mopub.mobileads.FooAdapterConfiguration");
+    EXPECT_EQ(Orvex::Core::Ads::CustomMediatedNetwork::Yandex().adapterConfigurationClassName,
+        "com.mopub.mobileads.YandexMobileAdsMoPubAdapterConfiguration");
+    Orvex::Core::Ads::FyberNetworkConfig fyber;
+    fyber.applicationIdAndroid = "fyber-android";
+    EXPECT_EQ(fyber.AdapterConfigurationClassName(), "");
+    engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(fyber.AdapterConfigurationClassName(), "IASDKMopubAdapterConfiguration");
+    engine::Device::Reset();
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "services/privacy/GeoData.h"
 #include "services/privacy/IpApiService.h"
+#include "services/privacy/IpApiWaiter.h"
+
+#include "framework/commands/ActionCommand.h"
 
 #include "tests/support/LoopbackServer.h"
 
@@ -123,6 +126,23 @@ TEST_F(GeoLookupTest, ANegativeRetryCountAnswersAfterTheFirstFailure)
     const IpApiConfig config("", 3, -1);
     EXPECT_FALSE(Lookup(Service(config))->IsInited);
     EXPECT_EQ(m_engine.Extension<engine::HttpClient>().RequestsSent(), 0u);
+}
+
+TEST_F(GeoLookupTest, OfflineTheStepIsDoneWithoutARequest)
+{
+    engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    m_container.Bind<Orvex::Core::Commands::custom::ActionCommand::Factory>().AsSingle();
+    m_container.Bind<Orvex::Modules::Core::Loading::IWaiter>().To<Orvex::Core::Privacy::IpApiWaiter>().AsCached();
+    const IpApiConfig config(m_server.Url());
+    IpApiService& service = Service(config);
+    auto step = m_container.Resolve<Orvex::Modules::Core::Loading::IWaiter>()->GetWaiter();
+    std::optional<bool> result;
+    step->AddCompleted([&](auto&, bool success) { result = success; });
+    step->Execute();
+    m_engine.StepFrames(2);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(m_server.Requests(), 0);
+    EXPECT_FALSE(service.GeoData().IsInited);
 }
 
 } // namespace
