@@ -1,5 +1,6 @@
 #include "MoPubFixture.h"
 
+#include "services/ads/CustomMediatedNetwork.h"
 #include "services/ads/CustomNetworkExtension.h"
 
 #include "tests/support/LoopbackServer.h"
@@ -241,8 +242,6 @@ TEST(CustomNetworkExtensionTest, ProbesSideBySideEachAnswerFromTheirOwnRequest)
 }
 
 } // namespace
-
-#include "services/ads/CustomMediatedNetwork.h"
 
 namespace {
 
