@@ -20,7 +20,6 @@ public:
     // A zero delay runs on the next frame.
     void After(float seconds, std::function<void()> action);
     void CancelAll();
-    std::size_t PendingCount() const { return m_pending.size(); }
 
 private:
     std::map<std::uint64_t, engine::Subscription> m_pending;

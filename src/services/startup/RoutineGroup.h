@@ -19,7 +19,6 @@ public:
     RoutineGroup& operator=(const RoutineGroup&) = delete;
 
     void Start(std::function<engine::Routine()> routine);
-    std::size_t RunningCount() const { return m_running.size(); }
 
 private:
     std::map<std::uint64_t, engine::Subscription> m_running;
