@@ -112,6 +112,9 @@ TEST_F(DeviceServicesBootTest, TheReviewPromptWaitsForLevelIndexTwo)
     }
     SetLevelIndex(2);
     EXPECT_NE(Controller()->TryShowModule(RateUsModule::Name), nullptr);
+    // The review runs and the prompt goes again.
+    EXPECT_TRUE(m_engine.StepUntil([this] { return RateUsShown(); }, 120));
+    EXPECT_TRUE(m_engine.StepUntil([this] { return !RateUsShown(); }, 120));
 }
 
 // The event and the stored flag come before the store answers; the prompt is used for good.
