@@ -26,8 +26,8 @@ enum class FrameStage {
 };
 
 // Where the engine's own systems sit inside their stage. A system that must run before or after
-// one of them takes an order below or above it; systems of equal order run in the order they
-// were added, so give an order to anything whose place matters.
+// one of them takes an order below or above it. Systems of equal order run in the order they
+// were added, so two systems whose order between them matters take distinct orders.
 namespace StageOrder {
 inline constexpr int Input = 0;      // Input: the input of the frame
 inline constexpr int Behaviours = 0; // FixedUpdate, Update, LateUpdate: the behaviours' callback
@@ -52,11 +52,14 @@ public:
     StageEntryId Add(FrameStage stage, int order, std::function<void()> system);
     // Unknown or already removed ids are ignored.
     void Remove(StageEntryId id);
+
+private:
+    friend class Engine;
+
     void Run(FrameStage stage);
     // Runs `first` to `last` inclusive, in order.
     void RunRange(FrameStage first, FrameStage last);
 
-private:
     struct Entry {
         StageEntryId id;
         int order;

@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -14,8 +14,8 @@ namespace engine {
 // Position, rotation and scale of a scene object relative to its parent. The world frame is
 // x right, y up, z forward; Euler angles are in degrees and apply in the order Z, X, Y.
 //
-// The world pose is worked out when first read and kept until this transform, one above it or
-// its parent changes, so reading a still skeleton costs nothing. Followers (kinematic bodies,
+// The world pose is worked out when first read and kept until this transform or one above it
+// changes or is re-parented, so reading a still skeleton costs nothing. Followers (kinematic bodies,
 // cameras) keep the ChangeCount they last synced at and compare it with the current one.
 class Transform final : public Component {
 public:
