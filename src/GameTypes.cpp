@@ -20,6 +20,7 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/flow/GameFlowTypes.h"
+#include "game/flow/data/GameDataModel.h"
 
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/GiftAnimatorEventListener.h"
@@ -188,8 +189,10 @@ void RegisterGameTypes()
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
 {
-    // One .Add<Model>() for each of the game's IAutoBindDataModel models; it has none yet.
-    return {};
+    // One .Add<Model>() for each of the game's IAutoBindDataModel models.
+    Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels models;
+    models.Add<Modules::Core::Modules::Scripts::Model::GameData::GameDataModel>();
+    return models;
 }
 
 } // namespace Pinfray

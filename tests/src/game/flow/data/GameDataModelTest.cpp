@@ -4,6 +4,7 @@
 #include "game/flow/data/GameDataModel.h"
 #include "game/flow/session/MainDataModel.h"
 
+#include "GameTypes.h"
 #include "modules/model/common/AutoBindDataModels.h"
 
 #include "engine/core/Engine.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using Modules::Core::Modules::Scripts::Model::GameData::GameDataModel;
-using model_testing::Common::AutoBindDataModels;
 using model_testing::Common::DataModel;
 using model_testing::ModelContainer;
 
@@ -29,7 +29,7 @@ protected:
     GameDataModel& Start()
     {
         models = std::make_unique<ModelContainer>(store);
-        AutoBindDataModels::BindAll(models->container);
+        Pinfray::AutoBoundDataModels().BindAll(models->container);
         DataModel<>::BindData<Orvex::GameCore::Main::DataModel>(models->container);
         EXPECT_TRUE(models->LoadAll());
         return *models->container.Resolve<GameDataModel>();
