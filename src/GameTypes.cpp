@@ -20,6 +20,7 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/flow/GameFlowTypes.h"
+#include "game/flow/data/GameDataModel.h"
 
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/GiftAnimatorEventListener.h"
@@ -53,7 +54,6 @@
 #include "modules/ui3d/CustomUI3DObject.h"
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
-#include "game/flow/data/GameDataModel.h"
 #include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
 

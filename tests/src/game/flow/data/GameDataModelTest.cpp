@@ -5,6 +5,7 @@
 #include "game/flow/data/GameDataModel.h"
 #include "game/flow/session/MainDataModel.h"
 
+#include "GameTypes.h"
 #include "modules/model/common/AutoBindDataModels.h"
 
 #include "engine/core/Engine.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using Modules::Core::Modules::Scripts::Model::GameData::GameDataModel;
-using model_testing::Common::AutoBindDataModels;
 using model_testing::Common::DataModel;
 using model_testing::ModelContainer;
 
