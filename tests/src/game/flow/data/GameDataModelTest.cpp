@@ -1,4 +1,3 @@
-#include "GameTypes.h"
 #include "../../../modules/model/ModelContainer.h"
 
 #include "game/flow/config/GameConfig.h"
