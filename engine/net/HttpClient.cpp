@@ -45,12 +45,13 @@ HttpClient::HttpClient(Engine& engine)
 {
     InitialiseCurlOnce();
     m_multi = curl_multi_init();
-    m_hook = m_engine.Hooks().Add(FramePhase::Update, [this] { Poll(); });
+    // After the behaviours' update, before the timers and routines that may wait on an answer.
+    m_stageEntry = m_engine.Stages().Add(FrameStage::Update, StageOrder::Behaviours + 1, [this] { Poll(); });
 }
 
 HttpClient::~HttpClient()
 {
-    m_engine.Hooks().Remove(m_hook);
+    m_engine.Stages().Remove(m_stageEntry);
     for (auto& request : m_requests) Release(*request);
     curl_multi_cleanup(m_multi);
 }

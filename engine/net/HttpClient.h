@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,7 +55,7 @@ private:
 
     Engine& m_engine;
     void* m_multi = nullptr;
-    HookId m_hook = 0;
+    StageEntryId m_stageEntry = 0;
     std::vector<std::unique_ptr<Request>> m_requests;
     HttpRequestId m_nextId = 1;
     std::uint64_t m_requestsSent = 0;
