@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace app {
 
 struct PlayOptions {
-    std::filesystem::path dataDir; // empty: the default data directory
+    std::optional<std::filesystem::path> dataDir; // none: the default data directory
     bool fresh = false;
     std::uint32_t seed = 1;
 };

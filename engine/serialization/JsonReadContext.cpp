@@ -1,6 +1,10 @@
 #include "engine/serialization/JsonReadContext.h"
 
+#include "engine/log/Log.h"
+
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -42,6 +46,15 @@ bool JsonReadContext::Fail(std::string_view message)
 bool JsonReadContext::FailExpected(std::string_view expected, const nlohmann::ordered_json& found)
 {
     return Fail(fmt::format("expected {}, found {}", expected, Describe(found)));
+}
+
+std::int64_t JsonReadContext::KeepInRange(std::int64_t number, IntRange range)
+{
+    const std::int64_t kept = std::clamp(number, range.min, range.max);
+    if (kept == number) return number;
+    Log::Warning("JSON value at '{}': {} is outside {}..{}; {} is used", Pointer(), number, range.min, range.max, kept);
+    NoteRepair();
+    return kept;
 }
 
 std::string JsonReadContext::Pointer() const

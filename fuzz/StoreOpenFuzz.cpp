@@ -1,0 +1,45 @@
+// Any bytes where the store file should be: opening, reading and writing must never crash or
+// leak, whatever the file holds (a table of another shape may still refuse a write).
+#include "engine/log/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path ScratchDirectory()
+{
+    const auto directory = std::filesystem::temp_directory_path() / ("pinfray-fuzz-store-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    return directory;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::filesystem::path directory = (engine::Log::SetLevel(engine::Log::Level::Off), ScratchDirectory());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) std::filesystem::remove_all(entry.path(), error);
+    const auto file = directory / "prefs.db";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    auto store = engine::SqliteKeyValueStore::Open(file, std::chrono::milliseconds(0));
+    if (!store) return 0;
+    for (const std::string& key : store->Keys()) {
+        store->KindOf(key);
+        store->GetAsText(key);
+        store->GetInt(key);
+        store->GetString(key);
+    }
+    store->SetString("probe", "written");
+    store->SetInt("count", 1);
+    store->DeleteAll();
+    store->Save();
+    return 0;
+}
