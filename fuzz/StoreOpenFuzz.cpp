@@ -12,21 +12,35 @@
 
 namespace {
 
-std::filesystem::path ScratchDirectory()
-{
-    const auto directory = std::filesystem::temp_directory_path() / ("pinfray-fuzz-store-" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory);
-    return directory;
-}
+// One folder for the whole run, emptied before each input and removed at exit.
+struct ScratchDirectory {
+    ScratchDirectory()
+        : path(std::filesystem::temp_directory_path() / ("pinfray-fuzz-store-" + std::to_string(getpid())))
+    {
+        engine::Log::SetLevel(engine::Log::Level::Off);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchDirectory()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    void Empty() const
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(path, error)) std::filesystem::remove_all(entry.path(), error);
+    }
+
+    std::filesystem::path path;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path directory = (engine::Log::SetLevel(engine::Log::Level::Off), ScratchDirectory());
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) std::filesystem::remove_all(entry.path(), error);
-    const auto file = directory / "prefs.db";
+    static const ScratchDirectory directory;
+    directory.Empty();
+    const auto file = directory.path / "prefs.db";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     auto store = engine::SqliteKeyValueStore::Open(file, std::chrono::milliseconds(0));

@@ -1,6 +1,7 @@
 #include "engine/serialization/JsonReadContext.h"
 
 #include "engine/log/Log.h"
+#include "engine/serialization/PrintableText.h"
 
 #include <fmt/format.h>
 
@@ -18,9 +19,8 @@ std::string Describe(const nlohmann::ordered_json& value)
     case nlohmann::ordered_json::value_t::array: return "an array";
     default: break;
     }
-    std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (text.size() > MaxQuotedLength) text = text.substr(0, MaxQuotedLength) + "...";
-    return text;
+    const std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return PrintableText(text, MaxQuotedLength);
 }
 
 } // namespace
@@ -72,7 +72,8 @@ std::string JsonReadContext::Pointer() const
             else pointer += c;
         }
     }
-    return pointer;
+    // Keys come from the document, which may hold line breaks or terminal escapes.
+    return PrintableText(pointer);
 }
 
 } // namespace engine

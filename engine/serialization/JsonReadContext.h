@@ -80,6 +80,7 @@ public:
 
     bool Failed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
+    // Escaped for messages (PrintableText).
     std::string Pointer() const;
 
     // A value that was read only after a repair (left out, or brought into its range) rather
