@@ -17,8 +17,8 @@ namespace detail {
 template <class T, class M>
 class MemberField final : public Field {
 public:
-    MemberField(std::string name, FieldAccess access, M T::*member, std::optional<IntRange> range = std::nullopt)
-        : Field(std::move(name), access)
+    MemberField(std::string name, FieldAccess access, bool readOnly, M T::*member, std::optional<IntRange> range)
+        : Field(std::move(name), access, readOnly)
         , m_member(member)
         , m_range(range)
     {
@@ -65,7 +65,7 @@ template <class Derived, class Base>
 class InheritedField final : public Field {
 public:
     explicit InheritedField(std::shared_ptr<const Field> base)
-        : Field(base->Name(), base->IsWriteOnly() ? FieldAccess::WriteOnly : FieldAccess::ReadWrite)
+        : Field(base->Name(), base->Access(), base->IsReadOnly())
         , m_base(std::move(base))
     {
     }
@@ -110,7 +110,13 @@ public:
     template <class Owner, class M>
     FieldTable& Add(std::string name, M Owner::*member)
     {
-        return AddMember(std::move(name), FieldAccess::ReadWrite, member);
+        return AddMember(std::move(name), FieldAccess::ReadWrite, false, member);
+    }
+
+    template <class Owner, class M>
+    FieldTable& Add(std::string name, M Owner::*member, ReadOnlyAttribute)
+    {
+        return AddMember(std::move(name), FieldAccess::ReadWrite, true, member);
     }
 
     // A counter kept within `range` when read: a stored value outside it is logged, brought
@@ -119,23 +125,23 @@ public:
     FieldTable& Add(std::string name, M Owner::*member, IntRange range)
     {
         static_assert(HasRangedNumber<M>, "only integers (or wrappers that give RangedNumber access) take a range");
-        return AddMember(std::move(name), FieldAccess::ReadWrite, member, range);
+        return AddMember(std::move(name), FieldAccess::ReadWrite, false, member, range);
     }
 
     template <class Owner, class M>
     FieldTable& WriteOnly(std::string name, M Owner::*member)
     {
-        return AddMember(std::move(name), FieldAccess::WriteOnly, member);
+        return AddMember(std::move(name), FieldAccess::WriteOnly, false, member);
     }
 
 private:
     template <class Owner, class M>
-    FieldTable& AddMember(std::string name, FieldAccess access, M Owner::*member, std::optional<IntRange> range = std::nullopt)
+    FieldTable& AddMember(std::string name, FieldAccess access, bool readOnly, M Owner::*member, std::optional<IntRange> range = std::nullopt)
     {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the table's type or one of its bases");
         static_assert(!std::is_function_v<M>, "fields are data members");
         M T::*own = member;
-        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, own, range));
+        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, readOnly, own, range));
         return *this;
     }
 };
