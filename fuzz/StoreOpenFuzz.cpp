@@ -12,18 +12,14 @@
 
 namespace {
 
-// One folder for the whole run, emptied before each input and removed at exit.
+// One folder for the whole run, emptied before each input. libFuzzer may end the process
+// without running destructors, so fuzz/run gives it a temporary TMPDIR that it removes.
 struct ScratchDirectory {
     ScratchDirectory()
         : path(std::filesystem::temp_directory_path() / ("pinfray-fuzz-store-" + std::to_string(getpid())))
     {
         engine::Log::SetLevel(engine::Log::Level::Off);
         std::filesystem::create_directories(path);
-    }
-    ~ScratchDirectory()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
     }
     void Empty() const
     {
