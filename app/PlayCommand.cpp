@@ -34,10 +34,10 @@ std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options,
     if (!directory) return nullptr;
     auto store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName);
     if (!store) return nullptr;
-    if (options.fresh) {
-        for (const std::string& key : store->Keys()) store->DeleteKey(key);
-    }
+    // All keys or none: a run stopped half-way must not leave half a profile.
+    if (options.fresh && !store->DeleteAll()) return nullptr;
     out << "Progress is kept in " << directory->string() << (options.fresh ? " (starting fresh)" : "") << "\n";
+    if (store->IsReadOnly()) out << "That folder is read-only: progress made in this run will not be saved\n";
     return store;
 }
 
