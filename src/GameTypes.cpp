@@ -1,5 +1,7 @@
 #include "GameTypes.h"
 
+#include "game/GameLoopTypes.h"
+
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/CoreLoaderConfigs.h"
 #include "framework/loading/LoadingScreenController.h"
@@ -171,6 +173,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    RegisterGameLoopTypes();
 }
 
 } // namespace Pinfray
