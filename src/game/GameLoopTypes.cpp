@@ -1,6 +1,6 @@
 #include "game/GameLoopTypes.h"
 
-#include "game/flow/GameCoreConfig.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/ui/ButtonWidget.h"
 #include "game/ui/CustomMenuPanel.h"
 #include "game/ui/MenuPanel.h"

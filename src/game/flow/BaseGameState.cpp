@@ -1,6 +1,6 @@
 #include "game/flow/BaseGameState.h"
 
-#include "game/flow/GameCoreConfig.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/IGameState.h"
 #include "game/flow/IGameStateListener.h"
 #include "game/flow/ILevelExit.h"

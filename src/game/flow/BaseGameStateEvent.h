@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,8 @@ private:
     template <class T>
     static bool IsA(const BaseGameState& state)
     {
-        return dynamic_cast<const T*>(&state) != nullptr;
+        if constexpr (std::is_same_v<T, BaseGameState>) return true;
+        else return dynamic_cast<const T*>(&state) != nullptr;
     }
 
     HandlerId Subscribe(engine::TypeId type, Match matches, Handler handler);

@@ -1,5 +1,6 @@
 #include "game/ui/ButtonWidget.h"
 
+#include "engine/assets/RefCodec.h"
 #include "engine/core/SceneObject.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "game/ui/CustomMenuPanel.h"
 
-#include "game/flow/GameCoreConfig.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/IStateComplete.h"
 #include "game/ui/MenuPanel.h"
 #include "game/ui/TransactPanel.h"
@@ -10,6 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "modules/core/ModulesController.h"
 
+#include "engine/assets/RefCodec.h"
 #include "engine/di/Injector.h"
 
 namespace Game::UI {

@@ -1,6 +1,6 @@
 #include "game/ui/MenuPanel.h"
 
-#include "game/flow/GameCoreConfig.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/IStateComplete.h"
 
 #include "modules/core/ModulesController.h"

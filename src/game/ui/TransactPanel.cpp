@@ -1,5 +1,6 @@
 #include "game/ui/TransactPanel.h"
 
+#include "engine/assets/RefCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 

@@ -3,7 +3,7 @@
 #include "tests/src/modules/model/ModelContainer.h"
 
 #include "game/flow/BaseGameState.h"
-#include "game/flow/GameCoreConfig.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/StateManagerProxy.h"
 
 #include "modules/model/user/User.h"
@@ -112,7 +112,9 @@ protected:
         auto* animator = engine::SceneObject::Create("Loop")->AddComponent<engine::Animator>();
         animator->SetGraph(std::make_shared<const engine::AnimatorGraph>(std::move(*parsed)));
         for (engine::StateBehaviour* state : animator->GetBehaviours<engine::StateBehaviour>()) state->BindInstance(models.container);
-        if (!models.container.IsStarted()) EXPECT_TRUE(models.LoadAll());
+        if (!models.container.IsStarted()) {
+            EXPECT_TRUE(models.LoadAll());
+        }
         return animator;
     }
 

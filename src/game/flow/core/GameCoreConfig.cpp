@@ -1,4 +1,4 @@
-#include "game/flow/GameCoreConfig.h"
+#include "game/flow/core/GameCoreConfig.h"
 
 #include "framework/remoteconfig/RemoteFieldTable.h"
 
