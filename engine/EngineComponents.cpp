@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/di/ObjectContext.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Cloth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +24,7 @@ void RegisterEngineComponents()
     auto& registry = ComponentRegistry::Global();
     registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
     registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    registry.Register<Cloth, Behaviour>("Engine.Cloth", "Engine");
     registry.Register<ObjectContext, Behaviour>("Engine.ObjectContext", "Engine");
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
     registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");

@@ -1,18 +1,15 @@
 #include "game/GameLoopTypes.h"
 
-#include "game/flow/core/GameCoreConfig.h"
 #include "game/ui/ButtonWidget.h"
 #include "game/ui/CustomMenuPanel.h"
 #include "game/ui/MenuPanel.h"
 #include "game/ui/TransactPanel.h"
 #include "game/ui/TriggerSchedule.h"
 
-#include "framework/configs/IConfigAsset.h"
 #include "framework/ui/UIPanel.h"
 
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/serialization/TypeRegistry.h"
 
 namespace Pinfray {
 namespace {
@@ -29,10 +26,7 @@ void RegisterStateBehaviour(const char* name)
 void RegisterGameLoopTypes()
 {
     using namespace Game::UI;
-    auto& types = engine::TypeRegistry::Global();
     auto& components = engine::ComponentRegistry::Global();
-
-    types.Register<Orvex::GameCore::GameCoreConfig, Orvex::Core::Configs::IConfigAsset>("Orvex.GameCore.GameCoreConfig", "Pinfray");
 
     components.Register<TransactPanel, Orvex::Core::UI::UIPanel>("Game.UI.TransactPanel", "Pinfray");
     components.Register<ButtonWidget, engine::Behaviour>("Game.UI.ButtonWidget", "Pinfray");

@@ -1,6 +1,9 @@
 #include "ModelContainer.h"
 
 #include "modules/model/common/AutoBindDataModels.h"
+#include "modules/model/common/LoadDataConfig.h"
+
+#include "engine/serialization/JsonRecord.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -170,13 +173,15 @@ TEST_F(DataModelTest, BindDataBindsTheModelAsItselfAndAsADataModel)
 {
     ModelContainer models(store);
     const auto settings = DataModel<>::BindData<SettingsModel>(models.container);
-    AutoBindDataModels::Add<FortuneWheel::DataModel>();
-    AutoBindDataModels::Add<Shop::DataModel>();
-    AutoBindDataModels::BindAll(models.container);
+    AutoBindDataModels().Add<Shop::DataModel>().Add<FortuneWheel::DataModel>().BindAll(models.container);
     models.container.Start();
 
     EXPECT_EQ(models.container.Resolve<SettingsModel>(), settings.get());
-    const auto all = models.container.ResolveAll<DataModel<>>();
+    auto all = models.container.ResolveAll<DataModel<>>();
+    // The game's own auto-bound models are linked into the tests too.
+    std::erase_if(all, [](DataModel<>* model) {
+        return !dynamic_cast<SettingsModel*>(model) && !dynamic_cast<FortuneWheel::DataModel*>(model) && !dynamic_cast<Shop::DataModel*>(model);
+    });
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0], settings.get());
     EXPECT_NE(dynamic_cast<FortuneWheel::DataModel*>(all[1]), nullptr) << "auto-bound models come by full type name";
@@ -190,6 +195,17 @@ TEST_F(DataModelTest, AModelThatWasNeverInjectedSavesNothing)
     EXPECT_EQ(orphan.Save(), nullptr);
     EXPECT_EQ(orphan.Load(), nullptr);
     EXPECT_TRUE(log.Contains(Level::Error, "DataModelTests.SettingsModel has no command factories"));
+}
+
+TEST(LoadDataConfigTest, NamesItsModuleButMakesNoLoader)
+{
+    engine::LogCapture log;
+    model_testing::Common::LoadDataConfig config;
+    std::string error;
+    ASSERT_TRUE(engine::JsonRecord::FromJson(nlohmann::ordered_json{{"moduleName", "ShopModule"}}, config, error)) << error;
+    EXPECT_EQ(config.ModuleName(), "ShopModule");
+    EXPECT_EQ(config.GetRunnable(), nullptr);
+    EXPECT_TRUE(log.Contains(Level::Error, "LoadDataConfig: GetRunnable() is not implemented (module 'ShopModule')"));
 }
 
 } // namespace
