@@ -6,6 +6,9 @@
 #include "game/flow/ILevelExit.h"
 #include "game/flow/ILevelResult.h"
 #include "game/flow/IStateComplete.h"
+#include "game/flow/levels/LevelLoader.h"
+#include "game/flow/levels/UserExtension.h"
+#include "game/flow/session/MainDataModel.h"
 
 #include "modules/model/user/User.h"
 
@@ -28,6 +31,8 @@ void BaseGameState::Inject(engine::Injector& injector)
     injector.Get(LevelResult);
     injector.Get(GameState);
     injector.Get(GameConfig);
+    injector.Get(GameCoreDataModel);
+    injector.Get(LevelLoader);
     injector.Get(User);
     injector.Get(GameStateListener);
 }
@@ -75,6 +80,23 @@ void BaseGameState::RemoveHubSubscriptions()
 void BaseGameState::SetTrigger(const char* trigger) const
 {
     if (m_animator) m_animator->SetTrigger(trigger);
+}
+
+::Modules::Core::Modules::Scripts::Model::User::UserModel& BaseGameState::Profile() const
+{
+    return User->Data();
+}
+
+std::string BaseGameState::TargetLevelId() const
+{
+    return UserExtension::GetTargetLevelId(*User, *GameConfig);
+}
+
+int BaseGameState::SubLevelCount(int levelIndex) const
+{
+    LevelsConfig* levels = GameConfig->GetLevelsConfig();
+    const LevelsConfig::LevelConfig* level = levels ? levels->GetLevelConfig(levelIndex) : nullptr;
+    return level ? static_cast<int>(level->SubLevels.size()) : 0;
 }
 
 } // namespace Orvex::GameCore

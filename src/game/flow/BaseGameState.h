@@ -4,13 +4,16 @@
 #include "engine/core/Event.h"
 #include "engine/di/DiContainer.h"
 
+#include <string>
+
 namespace engine {
 class Animator;
 }
 
 namespace Modules::Core::Modules::Scripts::Model::User {
 class User;
-}
+class UserModel;
+} // namespace Modules::Core::Modules::Scripts::Model::User
 
 namespace Orvex::GameCore {
 
@@ -20,6 +23,11 @@ class IGameStateListener;
 class ILevelExit;
 class ILevelResult;
 class IStateComplete;
+class LevelLoader;
+
+namespace Main {
+class DataModel;
+}
 
 // Base of every state of the main loop's graph. A state never picks its successor: it sets
 // triggers and integers on the animator running the graph, and reacts to the hub's reports
@@ -62,10 +70,18 @@ protected:
     }
 
     void SetTrigger(const char* trigger) const;
+    // The player profile's stored record.
+    ::Modules::Core::Modules::Scripts::Model::User::UserModel& Profile() const;
+    // The sub-level id of the player's current level and sub-level.
+    std::string TargetLevelId() const;
+    // Sub-level ids of the level at the index; 0 when the catalogue has no answer.
+    int SubLevelCount(int levelIndex) const;
 
     ILevelResult* LevelResult = nullptr;
     IGameState* GameState = nullptr;
     GameCoreConfig* GameConfig = nullptr;
+    Main::DataModel* GameCoreDataModel = nullptr;
+    GameCore::LevelLoader* LevelLoader = nullptr;
     ::Modules::Core::Modules::Scripts::Model::User::User* User = nullptr;
     IGameStateListener* GameStateListener = nullptr;
 

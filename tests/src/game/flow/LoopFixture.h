@@ -5,6 +5,8 @@
 #include "game/flow/BaseGameState.h"
 #include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/StateManagerProxy.h"
+#include "game/flow/levels/LevelLoader.h"
+#include "game/flow/session/MainDataModel.h"
 
 #include "modules/model/user/User.h"
 
@@ -75,7 +77,8 @@ public:
 };
 
 // An engine, the application container as the loop sees it (the hub under all its interfaces,
-// the loop config, the player profile) and animators of graphs given as JSON.
+// the loop config, a level loader, the player profile and the session model) and animators of
+// graphs given as JSON.
 class LoopFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -91,7 +94,10 @@ protected:
         auto& container = models.container;
         container.Bind<StateManagerProxy, IStateComplete, ILevelResult, ILevelExit, IGameState, IGameStateListener>().FromInstance(&hub);
         container.Bind<GameCoreConfig>().FromInstance(&config);
-        Modules::Core::Modules::Scripts::Model::Common::DataModel<>::BindData<Modules::Core::Modules::Scripts::Model::User::User>(container);
+        container.Bind<LevelLoader>().FromInstance(engine::SceneObject::Create("LevelLoader")->AddComponent<LevelLoader>());
+        using ::Modules::Core::Modules::Scripts::Model::Common::DataModel;
+        DataModel<>::BindData<::Modules::Core::Modules::Scripts::Model::User::User>(container);
+        DataModel<>::BindData<Main::DataModel>(container);
     }
 
     ~LoopFixture() override
