@@ -1,7 +1,6 @@
 #include "GameTypes.h"
 
 #include "game/GameLoopTypes.h"
-#include "game/flow/data/GameDataModel.h"
 
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/CoreLoaderConfigs.h"
@@ -23,6 +22,7 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/flow/GameFlowTypes.h"
+#include "game/flow/data/GameDataModel.h"
 
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/GiftAnimatorEventListener.h"

@@ -177,11 +177,7 @@ TEST_F(DataModelTest, BindDataBindsTheModelAsItselfAndAsADataModel)
     models.container.Start();
 
     EXPECT_EQ(models.container.Resolve<SettingsModel>(), settings.get());
-    auto all = models.container.ResolveAll<DataModel<>>();
-    // The game's own auto-bound models are linked into the tests too.
-    std::erase_if(all, [](DataModel<>* model) {
-        return !dynamic_cast<SettingsModel*>(model) && !dynamic_cast<FortuneWheel::DataModel*>(model) && !dynamic_cast<Shop::DataModel*>(model);
-    });
+    const auto all = models.container.ResolveAll<DataModel<>>();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0], settings.get());
     EXPECT_NE(dynamic_cast<FortuneWheel::DataModel*>(all[1]), nullptr) << "auto-bound models come by full type name";

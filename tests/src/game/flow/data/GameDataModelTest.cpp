@@ -1,10 +1,10 @@
-#include "GameTypes.h"
 #include "../../../modules/model/ModelContainer.h"
 
 #include "game/flow/config/GameConfig.h"
 #include "game/flow/data/GameDataModel.h"
 #include "game/flow/session/MainDataModel.h"
 
+#include "GameTypes.h"
 #include "modules/model/common/AutoBindDataModels.h"
 
 #include "engine/core/Engine.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using Modules::Core::Modules::Scripts::Model::GameData::GameDataModel;
-using model_testing::Common::AutoBindDataModels;
 using model_testing::Common::DataModel;
 using model_testing::ModelContainer;
 
