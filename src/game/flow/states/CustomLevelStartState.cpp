@@ -29,7 +29,7 @@ void CustomLevelStartState::SetLevelParams()
     WriteLevelParams();
     StopWaiting();
     if (TryReportLevelStart()) return;
-    m_waitForLevel = engine::Engine::Current().Hooks().Add(engine::FramePhase::Update, [this] {
+    m_waitForLevel = engine::Engine::Current().Stages().Add(engine::FrameStage::Update, engine::StageOrder::Behaviours, [this] {
         if (TryReportLevelStart()) StopWaiting();
     });
 }
@@ -54,7 +54,7 @@ bool CustomLevelStartState::IsLevelRunning() const
 void CustomLevelStartState::StopWaiting()
 {
     if (m_waitForLevel == 0) return;
-    engine::Engine::Current().Hooks().Remove(m_waitForLevel);
+    engine::Engine::Current().Stages().Remove(m_waitForLevel);
     m_waitForLevel = 0;
 }
 

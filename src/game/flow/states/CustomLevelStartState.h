@@ -2,7 +2,7 @@
 
 #include "game/flow/states/LevelStartState.h"
 
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 
 namespace Modules::Core::Modules::Scripts::Model::GameData {
 class GameDataModel;
@@ -30,7 +30,7 @@ private:
     bool IsLevelRunning() const;
     void StopWaiting();
 
-    engine::HookId m_waitForLevel = 0;
+    engine::StageEntryId m_waitForLevel = 0;
 };
 
 } // namespace Orvex::GameCore
