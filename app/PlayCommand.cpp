@@ -3,6 +3,7 @@
 #include "AdScenarioFile.h"
 #include "AdWatcher.h"
 #include "BootWatcher.h"
+#include "LoopWatcher.h"
 #include "ModuleWatcher.h"
 #include "Transcript.h"
 
@@ -27,6 +28,10 @@ namespace {
 
 // Simulated seconds the boot may take before the run gives up on it.
 constexpr double BootTimeLimit = 120.0;
+// Simulated seconds from the end of the boot to the first fight on the stage.
+constexpr double FirstFightTimeLimit = 30.0;
+// Long enough for the curtain to open over the first fight.
+constexpr int FramesOnTheFirstFight = 60;
 
 std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, std::ostream& out)
 {
@@ -71,6 +76,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     engine::DiContainer& container = application.Context().Container();
     ModuleWatcher modules(container, transcript);
     AdWatcher ads(container, application.Sdks().ads, transcript);
+    LoopWatcher loop(container, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
@@ -90,7 +96,13 @@ int Play(const PlayOptions& options, std::ostream& out)
         transcript.Line(fmt::format("player profile loaded: level {}, {} coins", user->Data().CurrentLevelIndex.Value() + 1, user->CoinsCount()));
     transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
         engine.Time().Elapsed(), wallSeconds * 1000.0));
-    return 0;
+
+    // There is no fight to play yet: the run ends once the first one is on the stage.
+    const int fightLimit = engine.Time().FrameCount() + static_cast<int>(FirstFightTimeLimit / engine.Time().FrameStep());
+    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) engine.Step();
+    engine.StepFrames(FramesOnTheFirstFight);
+    transcript.Line(loop.FightShown() ? "no fight can be played yet: stopping at the first one" : "the first fight never came; stopping");
+    return loop.FightShown() ? 0 : 1;
 }
 
 } // namespace app
