@@ -55,6 +55,7 @@ public:
     void Rebind();
     // True once the default states have been entered.
     bool IsInitialized() const { return m_initialized; }
+    bool IsHuman() const { return false; }
 
     // Unknown names and names of another kind warn once per name and change nothing.
     void SetTrigger(std::string_view name);
