@@ -8,6 +8,8 @@
 
 namespace engine {
 
+CharacterJoint::CharacterJoint() = default;
+
 CharacterJoint::~CharacterJoint()
 {
     if (m_state) PhysicsWorld::Current().Remove(*this);

@@ -20,6 +20,7 @@ struct JointState;
 // Limits are in degrees; the joint is made at the first step where both bodies are simulated.
 class CharacterJoint final : public Behaviour {
 public:
+    CharacterJoint();
     ~CharacterJoint() override;
 
     Rigidbody* ConnectedBody() const { return m_connectedBody.Get(); }

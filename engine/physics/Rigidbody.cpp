@@ -20,6 +20,8 @@ glm::vec3 Clamped(const glm::vec3& spin, float limit)
 
 } // namespace
 
+Rigidbody::Rigidbody() = default;
+
 Rigidbody::~Rigidbody()
 {
     if (m_state) PhysicsWorld::Current().Remove(*this);

@@ -26,6 +26,7 @@ class Rigidbody final : public Behaviour {
 public:
     static constexpr float DefaultMaxAngularVelocity = 7.0f;
 
+    Rigidbody();
     ~Rigidbody() override;
 
     float Mass() const { return m_mass; }
