@@ -1,9 +1,13 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/RotationConstraint.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/di/ObjectContext.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +26,15 @@ void RegisterEngineComponents()
 {
     auto& registry = ComponentRegistry::Global();
     registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
+    registry.Register<RotationConstraint, Behaviour>("Engine.RotationConstraint", "Engine");
     registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    registry.Register<Rigidbody, Behaviour>("Engine.Rigidbody", "Engine");
+    TypeRegistry::Global().Register<Collider, Behaviour>("Engine.Collider", "Engine");
+    registry.Register<BoxCollider, Collider>("Engine.BoxCollider", "Engine");
+    registry.Register<SphereCollider, Collider>("Engine.SphereCollider", "Engine");
+    registry.Register<CapsuleCollider, Collider>("Engine.CapsuleCollider", "Engine");
+    registry.Register<MeshCollider, Collider>("Engine.MeshCollider", "Engine");
+    registry.Register<CharacterJoint, Behaviour>("Engine.CharacterJoint", "Engine");
     registry.Register<ObjectContext, Behaviour>("Engine.ObjectContext", "Engine");
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
     registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");
