@@ -9,6 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,6 +33,13 @@ void RegisterEngineComponents()
     registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
     registry.Register<RotationConstraint, Behaviour>("Engine.RotationConstraint", "Engine");
     registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    TypeRegistry::Global().Register<Renderer, Behaviour>("Engine.Renderer", "Engine");
+    registry.Register<MeshFilter, Behaviour>("Engine.MeshFilter", "Engine");
+    registry.Register<MeshRenderer, Renderer>("Engine.MeshRenderer", "Engine");
+    registry.Register<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer", "Engine");
+    registry.Register<LineRenderer, Renderer>("Engine.LineRenderer", "Engine");
+    registry.Register<Light, Behaviour>("Engine.Light", "Engine");
+    registry.Register<ParticleSystem, Behaviour>("Engine.ParticleSystem", "Engine");
     registry.Register<Rigidbody, Behaviour>("Engine.Rigidbody", "Engine");
     TypeRegistry::Global().Register<Collider, Behaviour>("Engine.Collider", "Engine");
     registry.Register<BoxCollider, Collider>("Engine.BoxCollider", "Engine");
