@@ -7,6 +7,7 @@
 #include "engine/di/ObjectContext.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
@@ -40,6 +41,7 @@ void RegisterEngineComponents()
     registry.Register<LineRenderer, Renderer>("Engine.LineRenderer", "Engine");
     registry.Register<Light, Behaviour>("Engine.Light", "Engine");
     registry.Register<ParticleSystem, Behaviour>("Engine.ParticleSystem", "Engine");
+    TypeRegistry::Global().Register<PhysicsSettings>("Engine.PhysicsSettings", "Engine");
     registry.Register<Rigidbody, Behaviour>("Engine.Rigidbody", "Engine");
     TypeRegistry::Global().Register<Collider, Behaviour>("Engine.Collider", "Engine");
     registry.Register<BoxCollider, Collider>("Engine.BoxCollider", "Engine");

@@ -38,7 +38,7 @@ void ContactDispatcher::Dispatch()
 
     m_previous.swap(m_touching);
     m_touching.clear();
-    std::vector<std::pair<std::size_t, std::size_t>> begins;
+    m_begins.clear();
     std::size_t previous = 0;
     for (std::size_t first = 0; first < m_points.size();) {
         std::size_t end = first + 1;
@@ -47,11 +47,11 @@ void ContactDispatcher::Dispatch()
         const std::pair<std::uint64_t, std::uint64_t> key{m_points[first].low, m_points[first].high};
         m_touching.push_back(key);
         while (previous < m_previous.size() && m_previous[previous] < key) ++previous;
-        if (previous == m_previous.size() || m_previous[previous] != key) begins.emplace_back(first, end);
+        if (previous == m_previous.size() || m_previous[previous] != key) m_begins.emplace_back(first, end);
         first = end;
     }
     // Handlers may add or destroy colliders; the points stay ours until the next step.
-    for (const auto& [first, end] : begins) Begin(first, end);
+    for (const auto& [first, end] : m_begins) Begin(first, end);
 }
 
 void ContactDispatcher::Begin(std::size_t first, std::size_t end)

@@ -44,6 +44,7 @@ private:
     static void DeliverTo(SceneObject& object, Collider& other, const Collision* collision);
 
     std::vector<Point> m_points;
+    std::vector<std::pair<std::size_t, std::size_t>> m_begins; // ranges of m_points
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_previous;
 };

@@ -1,6 +1,9 @@
 #include "PhysicsFixture.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/serialization/JsonReadContext.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +120,26 @@ TEST_F(BodiesTest, JointsHoldBodiesTogetherAndTheyNeverCollide)
     Seconds(2.0f);
     EXPECT_THAT(journal, ::testing::IsEmpty());
     EXPECT_NEAR(link->GetTransform().Position().y, 1.6f, 0.05f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BodiesTest, SettingsFromContentSetGravityStepAndMatrix)
+{
+    Layers::Define(8, "Pieces");
+    const auto settings = nlohmann::ordered_json::parse(
+        R"({"m_Gravity": [0, -1, 0], "m_FixedTimestep": 0.01, "m_IgnoredLayerPairs": [["Pieces", "Default"], ["Nowhere", "Default"]]})");
+    PhysicsSettings applied;
+    JsonReadContext context;
+    ASSERT_TRUE(context.Read(settings, applied));
+    applied.ApplyTo(engine);
+    EXPECT_FLOAT_EQ(engine.Time().FixedStep(), 0.01f);
+    EXPECT_EQ(World().Gravity(), glm::vec3(0, -1, 0));
+    EXPECT_TRUE(World().GetIgnoreLayerCollision(8, 0));
+    EXPECT_FALSE(World().GetIgnoreLayerCollision(8, 8));
+    Layers::Define(8, "");
 }
 
 } // namespace
