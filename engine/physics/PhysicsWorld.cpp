@@ -210,8 +210,7 @@ void PhysicsWorld::Impl::CheckCollider(ColliderState& state)
 {
     Collider& collider = *state.collider;
     Transform& transform = collider.GetTransform();
-    const bool bodyLost = state.body && &state.body->body->GetSceneObject() != &collider.GetSceneObject()
-        && !transform.IsChildOf(state.body->body->GetTransform());
+    const bool bodyLost = state.body && !transform.IsChildOf(state.body->body->GetTransform());
     const bool staticMoved = !state.body && transform.Parent() != state.parentSeen;
     if (bodyLost || staticMoved) state.dirty = true;
 
@@ -643,7 +642,9 @@ void PhysicsWorld::Add(Rigidbody& body)
     state.parentSeen = body.GetTransform().Parent();
     m_impl->bodies.push_back(&body);
     // Colliders below may belong to this body now.
-    for (Collider* collider : m_impl->colliders) collider->m_state->dirty = true;
+    const Transform& transform = body.GetTransform();
+    for (Collider* collider : m_impl->colliders)
+        if (collider->GetTransform().IsChildOf(transform)) collider->m_state->dirty = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body)

@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RigidbodyTweens.h"
 #include "engine/serialization/JsonReadContext.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,21 @@ TEST_F(BodiesTest, SettingsFromContentSetGravityStepAndMatrix)
     EXPECT_TRUE(World().GetIgnoreLayerCollision(8, 0));
     EXPECT_FALSE(World().GetIgnoreLayerCollision(8, 8));
     Layers::Define(8, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BodiesTest, ABodyTweenOnTheFixedStepLeadsEachStep)
+{
+    World().SetGravity(glm::vec3(0.0f));
+    Rigidbody* arrow = Box("arrow", {0, 0, 0}, glm::vec3(0.2f), BodyKind::Kinematic)->AttachedRigidbody();
+    RigidbodyTweens::Move(*arrow, {3, 0, 0}, 1.0f).SetEase(Ease::Linear).SetUpdateType(UpdateType::Fixed);
+    Seconds(0.5f);
+    EXPECT_NEAR(arrow->GetTransform().Position().x, 1.5f, 1e-4f);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(arrow->GetTransform().Position().x, 3.0f);
 }
 
 } // namespace
