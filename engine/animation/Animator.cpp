@@ -60,10 +60,12 @@ void Animator::RunIKPass()
 {
     if (!m_humanoid) return;
     m_humanoid->RunPass([this] {
-        std::vector<Ref<Behaviour>> receivers;
-        for (Behaviour* behaviour : GetSceneObject().GetComponents<Behaviour>())
-            if (dynamic_cast<IAnimatorIKReceiver*>(behaviour)) receivers.emplace_back(behaviour);
-        for (const Ref<Behaviour>& receiver : receivers)
+        // Listed first, so a receiver that adds or removes components does not upset the walk.
+        m_ikReceivers.clear();
+        for (const auto& component : GetSceneObject().Components())
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && dynamic_cast<IAnimatorIKReceiver*>(behaviour))
+                m_ikReceivers.emplace_back(behaviour);
+        for (const Ref<Behaviour>& receiver : m_ikReceivers)
             if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
                 dynamic_cast<IAnimatorIKReceiver*>(live)->OnAnimatorIK(0);
     });

@@ -138,6 +138,7 @@ private:
     std::string m_controller;
     std::map<std::string, Ref<Transform>> m_humanBones;
     std::unique_ptr<HumanoidRig> m_humanoid;
+    std::vector<Ref<Behaviour>> m_ikReceivers; // kept to spare an allocation each pass
     std::shared_ptr<const AnimatorGraph> m_graph;
     std::vector<std::unique_ptr<StateBehaviour>> m_behaviours; // flat, in graph order
     std::vector<double> m_values;                              // by parameter index
