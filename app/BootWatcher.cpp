@@ -7,6 +7,7 @@
 
 namespace app {
 
+using Orvex::Modules::Core::Loading::CoreLoader;
 using Orvex::Modules::Core::Loading::LoadingScreenController;
 using Orvex::Modules::Core::Loading::SplashScreenController;
 
@@ -38,8 +39,9 @@ void BootWatcher::Look()
 
 void BootWatcher::FindScreens()
 {
-    if (m_splash && m_loading) return;
+    if (m_coreLoader && m_splash && m_loading) return;
     for (engine::SceneObject* root : m_engine.Scenes().KeepAliveScene().RootObjects()) {
+        if (!m_coreLoader) m_coreLoader = root->GetComponentInChildren<CoreLoader>(true);
         if (!m_splash) m_splash = root->GetComponentInChildren<SplashScreenController>(true);
         if (!m_loading) m_loading = root->GetComponentInChildren<LoadingScreenController>(true);
     }
@@ -65,7 +67,6 @@ void BootWatcher::LookAtLoading()
     if (shown != m_loadingShown) {
         m_loadingShown = shown;
         m_transcript.Line(shown ? "loading screen shown" : "loading screen hidden");
-        if (!shown) m_bootDone = true;
     }
     if (!shown) return;
 

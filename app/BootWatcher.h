@@ -2,6 +2,7 @@
 
 #include "Transcript.h"
 
+#include "framework/loading/CoreLoader.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
 
@@ -19,8 +20,9 @@ public:
     ~BootWatcher();
 
     void Look();
-    // The loading screen has been shown and hidden again.
-    bool BootDone() const { return m_bootDone; }
+    // The boot object says start-up is over (the loading screen may stay up when the game's
+    // loading screens are switched off).
+    bool BootDone() const { return m_coreLoader && m_coreLoader->IsBootCompleted(); }
 
 private:
     void FindScreens();
@@ -31,11 +33,11 @@ private:
     Transcript& m_transcript;
     engine::Event<engine::Scene&, engine::LoadSceneMode>::Id m_loaded;
     engine::Event<engine::Scene&>::Id m_unloaded;
+    engine::Ref<Orvex::Modules::Core::Loading::CoreLoader> m_coreLoader;
     engine::Ref<Orvex::Modules::Core::Loading::SplashScreenController> m_splash;
     engine::Ref<Orvex::Modules::Core::Loading::LoadingScreenController> m_loading;
     bool m_splashShown = false;
     bool m_loadingShown = false;
-    bool m_bootDone = false;
     engine::Event<float>::Id m_targetChanged = 0;
     int m_shownTens = -1;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Cloth.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -49,6 +50,7 @@ void RegisterEngineComponents()
     registry.Register<CapsuleCollider, Collider>("Engine.CapsuleCollider", "Engine");
     registry.Register<MeshCollider, Collider>("Engine.MeshCollider", "Engine");
     registry.Register<CharacterJoint, Behaviour>("Engine.CharacterJoint", "Engine");
+    registry.Register<Cloth, Behaviour>("Engine.Cloth", "Engine");
     registry.Register<ObjectContext, Behaviour>("Engine.ObjectContext", "Engine");
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");
     registry.Register<RectTransform>("Engine.UI.RectTransform", "Engine");

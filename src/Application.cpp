@@ -18,23 +18,27 @@
 namespace Pinfray {
 namespace {
 
-// The device's services, which the framework's installers take as given.
+// The device's services, which the framework's installers take as given, and the game's list of
+// data models that bind themselves.
 class PlatformInstaller : public engine::Installer {
 public:
     PlatformInstaller(engine::IKeyValueStore& store, engine::Localization& localization)
         : m_store(store)
         , m_localization(localization)
+        , m_dataModels(std::make_shared<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>(AutoBoundDataModels()))
     {
     }
     void InstallBindings() override
     {
         Container().Bind<engine::IKeyValueStore>().FromInstance(&m_store);
         Container().Bind<engine::Localization>().FromInstance(&m_localization);
+        Container().Bind<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>().FromInstance(m_dataModels);
     }
 
 private:
     engine::IKeyValueStore& m_store;
     engine::Localization& m_localization;
+    std::shared_ptr<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels> m_dataModels;
 };
 
 // A scene of the build list: the template of the same name among the built-in resources,

@@ -19,8 +19,13 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/flow/GameFlowTypes.h"
+#include "game/flow/data/GameDataModel.h"
+
 #include "framework/helpers/DeviceChange.h"
+#include "framework/helpers/GiftAnimatorEventListener.h"
 #include "framework/helpers/MeshBox.h"
+#include "framework/helpers/ObstaclesBase.h"
 #include "framework/helpers/RotateTransform.h"
 #include "modules/audio/AudioDatabase.h"
 #include "modules/core/BaseModule.h"
@@ -32,6 +37,7 @@
 #include "modules/core/loading/LoaderConfigs.h"
 #include "modules/core/loading/LoadingModuleConfig.h"
 #include "modules/core/loading/ScriptableModuleInstaller.h"
+#include "modules/model/common/LoadDataConfig.h"
 #include "modules/placeholder/PlaceholderMainModule.h"
 #include "framework/configs/IConfigAsset.h"
 #include "modules/audio/AudioInstaller.h"
@@ -48,6 +54,7 @@
 #include "modules/ui3d/CustomUI3DObject.h"
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
+#include "services/analytics/OrvexAdsData.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -93,6 +100,10 @@ void RegisterMetaTypes()
     components.Register<MeshBox, engine::Behaviour>("Orvex.Core.Utils.MeshBox", "Pinfray");
     components.Register<RotateTransform, engine::Behaviour>("Orvex.Core.Utils.RotateTransform", "Pinfray");
     components.Register<DeviceChange, engine::Behaviour>("Orvex.Core.Utils.DeviceChange", "Pinfray");
+    components.Register<ObstaclesBase, engine::Behaviour>("Orvex.Core.Utils.ObstaclesBase", "Pinfray");
+    components.Register<Orvex::Modules::Gift::GiftAnimatorEventListener, engine::Behaviour>(
+        "Orvex.Modules.Gift.GiftAnimatorEventListener", "Pinfray");
+    types.Register<Orvex::Core::Analytics::OrvexAdsData>("Orvex.Core.Analytics.OrvexAdsData", "Pinfray");
 
     types.Register<IAudioDatabase>("Orvex.Modules.Audio.IAudioDatabase", "Pinfray");
     types.Register<AudioDatabase, IAudioDatabase>("Orvex.Modules.Audio.AudioDatabase", "Pinfray");
@@ -134,6 +145,8 @@ void RegisterModuleLoadingTypes()
     types.Register<Loading::LoadingModuleConfig>("Orvex.Modules.Core.Loading.LoadingModuleConfig", "Pinfray");
     types.Register<Loading::LoaderConfigs>("Orvex.Modules.Core.Loading.LoaderConfigs", "Pinfray");
     types.Register<Loading::ConfigsInstaller>("Orvex.Modules.Core.Loading.ConfigsInstaller", "Pinfray");
+    types.Register<::Modules::Core::Modules::Scripts::Model::Common::LoadDataConfig>(
+        "Modules.Core.Modules.Scripts.Model.Common.LoadDataConfig", "Pinfray");
     engine::ComponentRegistry::Global().Register<Pinfray::PlaceholderMainModule, Module>("Pinfray.PlaceholderMainModule", "Pinfray");
 }
 
@@ -171,6 +184,15 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    Game::RegisterGameFlowTypes();
+}
+
+Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
+{
+    // One .Add<Model>() for each of the game's IAutoBindDataModel models.
+    Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels models;
+    models.Add<Modules::Core::Modules::Scripts::Model::GameData::GameDataModel>();
+    return models;
 }
 
 } // namespace Pinfray

@@ -1,5 +1,8 @@
 #include "engine/debug/DebugConsole.h"
 
+#include "engine/log/Log.h"
+#include "engine/serialization/TypeRegistry.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -27,6 +30,28 @@ bool DebugConsole::Run(std::string_view category, std::string_view option) const
         }
     }
     return false;
+}
+
+std::vector<DebugConsole::FieldView> DebugConsole::Inspect(const void* object, std::type_index type) const
+{
+    std::vector<FieldView> fields;
+    const TypeInfo* info = TypeRegistry::Global().Find(type);
+    if (!info) return fields;
+    for (const auto& field : info->fields->All())
+        if (!field->IsWriteOnly()) fields.push_back({field->Name(), field->Get(object), !field->IsReadOnly()});
+    return fields;
+}
+
+bool DebugConsole::SetField(void* object, std::type_index type, std::string_view field, const nlohmann::ordered_json& value) const
+{
+    const TypeInfo* info = TypeRegistry::Global().Find(type);
+    const Field* found = info ? info->fields->Find(field) : nullptr;
+    if (!found) {
+        Log::Error("Debug console: '{}' has no field '{}'", TypeRegistry::Global().NameOf(type), field);
+        return false;
+    }
+    std::string error;
+    return found->Set(object, value, error);
 }
 
 } // namespace engine

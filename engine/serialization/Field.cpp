@@ -6,9 +6,10 @@
 
 namespace engine {
 
-Field::Field(std::string name, FieldAccess access)
+Field::Field(std::string name, FieldAccess access, bool readOnly)
     : m_name(std::move(name))
     , m_access(access)
+    , m_readOnly(readOnly)
 {
 }
 
@@ -23,6 +24,8 @@ bool Field::Set(void* object, const nlohmann::ordered_json& value, std::string& 
 {
     if (IsWriteOnly()) {
         error = fmt::format("field '{}' is write-only", m_name);
+    } else if (IsReadOnly()) {
+        error = fmt::format("field '{}' is read-only", m_name);
     } else {
         JsonReadContext context;
         auto scope = context.Enter(m_name);

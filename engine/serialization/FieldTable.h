@@ -16,8 +16,8 @@ namespace detail {
 template <class T, class M>
 class MemberField final : public Field {
 public:
-    MemberField(std::string name, FieldAccess access, M T::*member)
-        : Field(std::move(name), access)
+    MemberField(std::string name, FieldAccess access, bool readOnly, M T::*member)
+        : Field(std::move(name), access, readOnly)
         , m_member(member)
     {
     }
@@ -49,7 +49,7 @@ template <class Derived, class Base>
 class InheritedField final : public Field {
 public:
     explicit InheritedField(std::shared_ptr<const Field> base)
-        : Field(base->Name(), base->IsWriteOnly() ? FieldAccess::WriteOnly : FieldAccess::ReadWrite)
+        : Field(base->Name(), base->Access(), base->IsReadOnly())
         , m_base(std::move(base))
     {
     }
@@ -94,23 +94,29 @@ public:
     template <class Owner, class M>
     FieldTable& Add(std::string name, M Owner::*member)
     {
-        return AddMember(std::move(name), FieldAccess::ReadWrite, member);
+        return AddMember(std::move(name), FieldAccess::ReadWrite, false, member);
+    }
+
+    template <class Owner, class M>
+    FieldTable& Add(std::string name, M Owner::*member, ReadOnlyAttribute)
+    {
+        return AddMember(std::move(name), FieldAccess::ReadWrite, true, member);
     }
 
     template <class Owner, class M>
     FieldTable& WriteOnly(std::string name, M Owner::*member)
     {
-        return AddMember(std::move(name), FieldAccess::WriteOnly, member);
+        return AddMember(std::move(name), FieldAccess::WriteOnly, false, member);
     }
 
 private:
     template <class Owner, class M>
-    FieldTable& AddMember(std::string name, FieldAccess access, M Owner::*member)
+    FieldTable& AddMember(std::string name, FieldAccess access, bool readOnly, M Owner::*member)
     {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the table's type or one of its bases");
         static_assert(!std::is_function_v<M>, "fields are data members");
         M T::*own = member;
-        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, own));
+        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, readOnly, own));
         return *this;
     }
 };

@@ -10,6 +10,9 @@
 #include "services/ads/OrvexAdsSimulator.h"
 #include "services/analytics/OrvexAnalitycsDummy.h"
 
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
 
@@ -28,6 +31,11 @@ void CoreInstaller::InstallBindings()
     // Defaults until the project's ad and analytics installers bind the real services.
     Container().Bind<Orvex::Core::Ads::IAds>().To<Orvex::Core::Ads::OrvexAdsSimulator>().AsCached();
     Container().Bind<Orvex::Core::Analytics::IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
+}
+
+void CoreInstaller::InitDebug()
+{
+    if constexpr (engine::IsDevelopmentBuild) engine::Engine::Current().Extension<engine::DebugConsole>();
 }
 
 } // namespace Orvex::Core::Installers

@@ -9,6 +9,9 @@ namespace Orvex::Core::Installers {
 class CoreInstaller : public engine::Installer {
 public:
     void InstallBindings() override;
+    // Developer builds only: starts the in-game debug console. Nothing calls it at start-up; the
+    // console is also started by the first page added to it.
+    void InitDebug();
 };
 
 } // namespace Orvex::Core::Installers

@@ -112,6 +112,7 @@ void CoreLoader::HideLoading()
         if (auto* listener = camera->GetComponent<engine::AudioListener>()) listener->SetEnabled(true);
         camera->GetSceneObject().SetActive(false);
     }
+    m_bootCompleted = true;
     if (!m_useTallundLoadings) return;
     if (auto* loading = m_loadingScreenController.Get()) {
         loading->EndProgress();

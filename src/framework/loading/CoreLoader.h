@@ -22,6 +22,9 @@ public:
 
     bool UseTallundLoadings() const { return m_useTallundLoadings; }
     void SetUseTallundLoadings(bool use) { m_useTallundLoadings = use; }
+    // True once start-up is over and the boot camera is off, whether or not the loading screen
+    // was hidden with it.
+    bool IsBootCompleted() const { return m_bootCompleted; }
 
 protected:
     void Start() override;
@@ -40,6 +43,7 @@ private:
     engine::Ref<LoadingScreenController> m_loadingScreenController;
     engine::Ref<engine::Camera> m_camera;
     bool m_useTallundLoadings = true;
+    bool m_bootCompleted = false;
 
     static inline engine::Ref<CoreLoader> s_instance;
 };

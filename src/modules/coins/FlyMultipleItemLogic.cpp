@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
 
@@ -84,6 +85,15 @@ engine::Tween FlyMultipleItemLogic::StartFlyItem(const FlyItemData& flyItemData,
     return delivery;
 }
 
+engine::Tween FlyMultipleItemLogic::Scatter(engine::Transform& icon, const glm::vec2& offset) const
+{
+    // The radius is in the interface's units, so a UI icon moves its anchored position.
+    if (auto* rect = icon.GetComponent<engine::RectTransform>())
+        return engine::Tweens::To(*rect, &engine::RectTransform::AnchoredPosition, &engine::RectTransform::SetAnchoredPosition,
+            rect->AnchoredPosition() + offset, m_waitTime);
+    return engine::TransformTweens::LocalMove(icon, icon.LocalPosition() + glm::vec3(offset, 0.0f), m_waitTime);
+}
+
 engine::Tween FlyMultipleItemLogic::FlyOne(const FlyItemData& flyItemData, double share, float departureGap, const StepCallback& onStepCompleted)
 {
     Orvex::Core::Utils::TransformPool* pool = flyItemData.Pool();
@@ -93,9 +103,9 @@ engine::Tween FlyMultipleItemLogic::FlyOne(const FlyItemData& flyItemData, doubl
     if (icon) {
         icon->SetPosition(flyItemData.StartPosition());
         const glm::vec3 direction = RandomUnitVector(engine::Engine::Current().Random());
-        const glm::vec3 burst = icon->LocalPosition() + glm::vec3(direction.x * m_explosionRadius.x, direction.y * m_explosionRadius.y, 0.0f);
+        const glm::vec2 scatter(direction.x * m_explosionRadius.x, direction.y * m_explosionRadius.y);
         const glm::vec3& target = flyItemData.TargetPosition();
-        flight.Append(engine::TransformTweens::LocalMove(*icon, burst, m_waitTime).SetEase(engine::Ease::OutCirc));
+        flight.Append(Scatter(*icon, scatter).SetEase(engine::Ease::OutCirc));
         flight.AppendInterval(departureGap);
         flight.Append(engine::TransformTweens::Move(*icon, {target.x, target.y, icon->Position().z}, m_flyTime).SetEase(m_animType));
         flight.OnKill([pool, held = engine::Ref<engine::Transform>(icon)] {

@@ -25,6 +25,7 @@ private:
     static constexpr float StartPause = 0.03f;
 
     engine::Tween FlyOne(const FlyItemData& flyItemData, double share, float departureGap, const StepCallback& onStepCompleted);
+    engine::Tween Scatter(engine::Transform& icon, const glm::vec2& offset) const;
 
     int m_maxItemsCount = 10;
     // Half-extent of the burst, in anchored-position units.

@@ -8,6 +8,7 @@ namespace Orvex::Modules::Rewards {
 void GetReward::Inject(engine::Injector& injector)
 {
     injector.Get(m_user);
+    injector.Get(m_analytics);
 }
 
 void GetReward::Apply(const RewardConfig& config)

@@ -2,6 +2,7 @@
 
 #include "modules/model/user/User.h"
 #include "modules/rewards/RewardConfig.h"
+#include "services/analytics/IAnalytics.h"
 
 #include "engine/core/Behaviour.h"
 
@@ -19,8 +20,13 @@ public:
     // The placement names where the reward came from; it grants the same.
     virtual void Apply(const RewardConfig& config, std::string_view placement);
 
+protected:
+    // For grants that report themselves: no event is sent here.
+    Orvex::Core::Analytics::IAnalytics* Analytics() const { return m_analytics; }
+
 private:
     ::Modules::Core::Modules::Scripts::Model::User::User* m_user = nullptr;
+    Orvex::Core::Analytics::IAnalytics* m_analytics = nullptr;
 };
 
 } // namespace Orvex::Modules::Rewards

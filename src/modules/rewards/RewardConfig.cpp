@@ -1,6 +1,7 @@
 #include "modules/rewards/RewardConfig.h"
 
 #include "engine/core/TypeName.h"
+#include "engine/log/Log.h"
 #include "engine/serialization/JsonRecord.h"
 
 #include <fmt/format.h>
@@ -17,6 +18,17 @@ std::string RewardConfig::ToString() const
 Orvex::Core::Analytics::AnalyticsParameters RewardConfig::GetAnalyticsParams() const
 {
     return {{"gift_id", Id}};
+}
+
+void RewardConfig::OnValidate(std::string_view assetName)
+{
+    if (Id.empty()) SetIdFromName(assetName);
+}
+
+void RewardConfig::SetIdFromName(std::string_view assetName)
+{
+    engine::Log::Info("SetIdFromName {}", ToString());
+    Id = assetName;
 }
 
 const engine::FieldTable<RewardConfig>& RewardConfig::Fields()

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Orvex::Modules::Rewards {
 
@@ -21,6 +22,11 @@ public:
     virtual std::shared_ptr<::Modules::Core::Modules::Scripts::Model::Item::IItem> GetRewardItem() const = 0;
     // {"gift_id": Id}
     virtual Orvex::Core::Analytics::AnalyticsParameters GetAnalyticsParams() const;
+
+    // Authoring: a config checked without an id takes its asset's name (SetIdFromName).
+    void OnValidate(std::string_view assetName);
+    // Logs "SetIdFromName " with the config's text, then takes the asset's name as its id.
+    void SetIdFromName(std::string_view assetName);
 
     static const engine::FieldTable<RewardConfig>& Fields();
 

@@ -2,6 +2,7 @@
 
 #include "framework/helpers/TransformTools.h"
 
+#include "engine/rendering/Cloth.h"
 #include "engine/serialization/codecs/GlmCodecs.h"
 
 namespace Orvex::Modules::UI {
@@ -13,7 +14,7 @@ engine::Transform* CustomUI3DObject::Setup(const engine::Template* modelTemplate
     RemoveAllChildren(GetTransform());
     if (!modelTemplate) return nullptr;
     engine::SceneObject* model = modelTemplate->Instantiate(&GetTransform());
-    return model ? Pose(*model, model->GetTransform().LocalScale()) : nullptr;
+    return model ? PoseWithClothOff(*model) : nullptr;
 }
 
 engine::Transform* CustomUI3DObject::Setup(engine::SceneObject* model)
@@ -21,7 +22,7 @@ engine::Transform* CustomUI3DObject::Setup(engine::SceneObject* model)
     RemoveAllChildren(GetTransform(), model);
     if (!model) return nullptr;
     model->GetTransform().SetParent(&GetTransform(), true);
-    return Pose(*model, model->GetTransform().LocalScale());
+    return PoseWithClothOff(*model);
 }
 
 engine::Transform* CustomUI3DObject::SetupInstance(engine::SceneObject* object, const IItemView&)
@@ -35,6 +36,15 @@ engine::Transform* CustomUI3DObject::SetupInstance(engine::SceneObject* object, 
 void CustomUI3DObject::ClearModel()
 {
     RemoveAllChildren(GetTransform());
+}
+
+engine::Transform* CustomUI3DObject::PoseWithClothOff(engine::SceneObject& model)
+{
+    const std::vector<engine::Cloth*> cloths = model.GetComponentsInChildren<engine::Cloth>();
+    for (engine::Cloth* cloth : cloths) cloth->SetEnabled(false);
+    engine::Transform* placed = Pose(model, model.GetTransform().LocalScale());
+    for (engine::Cloth* cloth : cloths) cloth->SetEnabled(true);
+    return placed;
 }
 
 engine::Transform* CustomUI3DObject::Pose(engine::SceneObject& model, const glm::vec3& localScale)

@@ -17,7 +17,8 @@ namespace Orvex::Modules::UI {
 
 // The game's 3D holder: places one model under itself at its own local scale, on the holder's
 // origin and turned to the holder's angles, without fitting it. Every placement first removes
-// the holder's other children.
+// the holder's other children. A model placed by Setup has its cloth switched off over the move,
+// so the cloth does not swing from the jump.
 class CustomUI3DObject : public engine::Behaviour {
 public:
     static constexpr int UILayer = 5;
@@ -42,6 +43,7 @@ public:
 
 private:
     engine::Transform* Pose(engine::SceneObject& model, const glm::vec3& localScale);
+    engine::Transform* PoseWithClothOff(engine::SceneObject& model);
 
     glm::vec3 m_EulerAngles{0.0f};
     glm::vec3 m_LastEulerAngles{0.0f};

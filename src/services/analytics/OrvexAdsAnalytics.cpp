@@ -10,6 +10,12 @@
 
 namespace Orvex::Core::Analytics {
 
+OrvexAdsAnalytics& OrvexAdsAnalytics::Instance()
+{
+    static OrvexAdsAnalytics s_instance;
+    return s_instance;
+}
+
 void OrvexAdsAnalytics::Inject(engine::Injector& injector)
 {
     AnalyticsStatus* status = nullptr;

@@ -16,6 +16,9 @@ class AnalyticsManager;
 // mask, to every registered service manager in registration order.
 class OrvexAdsAnalytics : public IAnalytics {
 public:
+    // The game's one hub, made on first use and kept until the process ends.
+    static OrvexAdsAnalytics& Instance();
+
     // Takes a bound AnalyticsStatus when there is one.
     void Inject(engine::Injector& injector);
 

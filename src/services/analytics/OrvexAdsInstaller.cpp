@@ -11,8 +11,9 @@
 
 namespace Orvex::Core::Analytics {
 
-OrvexAdsInstaller::OrvexAdsInstaller(std::vector<AnalyticsType> services)
+OrvexAdsInstaller::OrvexAdsInstaller(std::vector<AnalyticsType> services, OrvexAdsAnalytics& hub)
     : m_services(std::move(services))
+    , m_hub(&hub)
 {
 }
 
@@ -20,7 +21,8 @@ void OrvexAdsInstaller::InstallBindings()
 {
     engine::DiContainer& container = Container();
     container.Unbind<IAnalytics>();
-    container.Bind<IAnalytics, OrvexAdsAnalytics>().To<OrvexAdsAnalytics>().AsCached();
+    container.Bind<IAnalytics, OrvexAdsAnalytics>().FromInstance(m_hub);
+    container.QueueForInject(*m_hub);
     for (const AnalyticsType service : m_services)
         container.Bind<AnalyticsManager>().To<SdkAnalyticsManager>(service).AsCached().NonLazy();
 }

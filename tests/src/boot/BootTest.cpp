@@ -13,18 +13,25 @@
 #include "modules/rewards/RewardsResourcesManager.h"
 #include "modules/core/ModulesContainer.h"
 #include "modules/core/ModulesController.h"
+#include "modules/model/common/DataModel.h"
 
+#include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "tests/engine/storage/ScratchDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 using namespace Orvex::Modules::Core::Loading;
 using ::testing::ElementsAre;
@@ -127,6 +134,45 @@ TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndThe
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
     EXPECT_NE(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
     EXPECT_NE(application.Context().Container().Resolve<Orvex::Storage::IStorage>(), nullptr);
+}
+
+TEST_F(BootTest, WithTheLoadingScreensOffStartUpEndsInTheMainModuleAndTheBarStaysUp)
+{
+    // The shipped content with the boot object's loading screens switched off.
+    engine::testing::ScratchDirectory content;
+    std::filesystem::copy(engine::ContentFolder::Default(), content.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path bootScene = content / "resources/Scenes/Boot.json";
+    nlohmann::ordered_json boot = nlohmann::ordered_json::parse(std::ifstream(bootScene));
+    boot["components"][0]["m_useTallundLoadings"] = false;
+    engine::testing::WriteFile(bootScene, boot.dump());
+    setenv("PINFRAY_CONTENT_DIR", content.Path().c_str(), 1);
+    application.Boot();
+    unsetenv("PINFRAY_CONTENT_DIR");
+
+    engine.Step();
+    auto* loader = Find<CoreLoader>();
+    auto* splash = Find<SplashScreenController>();
+    auto* loading = Find<LoadingScreenController>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(splash->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(loading->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(loading->GetTransform().Find("PublisherLogo")->GetSceneObject().ActiveSelf());
+
+    ASSERT_TRUE(engine.StepUntil([&] { return loader->IsBootCompleted(); }, 200));
+    auto* modules = application.Context().Container().Resolve<Orvex::Modules::Core::ModulesController>();
+    ASSERT_NE(modules->Container().GetActiveModule(), nullptr);
+    EXPECT_EQ(modules->Container().GetActiveModule()->TypeName(), "PlaceholderMainModule");
+    EXPECT_TRUE(loading->GetSceneObject().ActiveSelf()) << "nothing hides the bar when the loading screens are off";
+    EXPECT_FALSE(loader->GetTransform().Find("BootCamera")->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(BootTest, StartUpLoadsExactlyTheGamesDataModels)
+{
+    application.Boot();
+    std::vector<std::string> models;
+    for (auto* model : application.Context().Container().ResolveAll<Modules::Core::Modules::Scripts::Model::Common::DataModel<>>())
+        models.push_back(engine::FullTypeNameOf(*model));
+    EXPECT_THAT(models, ElementsAre("Modules.Core.Modules.Scripts.Model.User.User", "Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"));
 }
 
 TEST_F(BootTest, ASecondBootObjectDestroysItself)

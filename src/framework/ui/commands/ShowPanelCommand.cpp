@@ -4,6 +4,7 @@
 #include "framework/ui/PanelLayer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIPanel.h"
+#include "framework/ui/commands/UnloadPanelCommand.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -81,7 +82,6 @@ void ShowPanelCommand::OnTemplateLoaded()
         Fail("no layer for its order");
         return;
     }
-    m_panelLayer = layer;
 
     engine::DiContainer& container = m_container ? *m_container : manager->Container();
     engine::SceneObject* instance = panelTemplate->Instantiate(container, &layer->GetTransform());
@@ -115,12 +115,11 @@ void ShowPanelCommand::CheckShown()
 {
     UIPanel* panel = Panel();
     if (Canceled()) {
-        if (panel) {
-            if (PanelLayer* layer = m_panelLayer.Get()) layer->RemovePanel(*panel);
-            engine::Tweens::KillTarget(&panel->GetSceneObject());
-            engine::DestroyImmediate(&panel->GetSceneObject());
-        }
         m_disposable->Dispose();
+        if (panel) {
+            engine::Tweens::KillTarget(&panel->GetSceneObject());
+            UnloadPanelCommand::Unload(*panel, m_uiManager.Get());
+        }
         return;
     }
     if (!panel) {

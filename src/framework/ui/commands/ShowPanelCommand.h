@@ -24,13 +24,13 @@ class AssetsProvider;
 
 namespace Orvex::Core::UI {
 
-class PanelLayer;
 class UIManager;
 
 // Loads the panel's template by its id, instantiates it through the container into the layer of
 // its order, initialises it with the data and shows it; completes once the panel is Show. A
 // template that does not load, or holds no UIPanel on its root, completes it with failure. When
-// cancelled after the instance exists, the instance is destroyed at the next check.
+// cancelled after the instance exists, the next check unloads the instance as a hide would:
+// deinitialised, destroyed, and its layer dropped when left empty.
 class ShowPanelCommand : public PanelCommand {
 public:
     class Factory
@@ -64,7 +64,6 @@ private:
     engine::AssetHandle<engine::Template> m_template;
     bool m_panelLoaded = false;
     engine::Subscription m_disposable;
-    engine::Ref<PanelLayer> m_panelLayer;
 };
 
 } // namespace Orvex::Core::UI

@@ -24,17 +24,17 @@ void UnloadPanelCommand::Inject(engine::Injector& injector)
 
 void UnloadPanelCommand::UnloadNow()
 {
-    UIPanel* panel = Panel();
-    if (!panel) {
-        Complete(true);
-        return;
-    }
-    panel->DeInitialize();
-    PanelLayer* layer = panel->GetComponentInParent<PanelLayer>(true);
-    if (layer) layer->RemovePanel(*panel);
-    engine::DestroyImmediate(&panel->GetSceneObject());
-    if (UIManager* manager = m_uiManager.Get(); manager && layer) manager->TryDestroyLayer(*layer);
+    if (UIPanel* panel = Panel()) Unload(*panel, m_uiManager.Get());
     Complete(true);
+}
+
+void UnloadPanelCommand::Unload(UIPanel& panel, UIManager* manager)
+{
+    panel.DeInitialize();
+    PanelLayer* layer = panel.GetComponentInParent<PanelLayer>(true);
+    if (layer) layer->RemovePanel(panel);
+    engine::DestroyImmediate(&panel.GetSceneObject());
+    if (manager && layer) manager->TryDestroyLayer(*layer);
 }
 
 } // namespace Orvex::Core::UI

@@ -24,6 +24,9 @@ public:
 
     // The work of Start, for when no later frame will come (the manager going away).
     void UnloadNow();
+    // The same for a panel no command holds: deinitialised, off its layer, destroyed, and its
+    // layer dropped by the manager (when there is one) if it is now empty.
+    static void Unload(UIPanel& panel, UIManager* manager);
 
 protected:
     void Start() override { UnloadNow(); }

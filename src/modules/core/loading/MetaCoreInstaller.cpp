@@ -33,7 +33,7 @@ void MetaCoreInstaller::InstallBindings()
     engine::DiContainer& container = Container();
 
     Common::DataModel<>::BindData<User::User>(container);
-    Common::AutoBindDataModels::BindAll(container);
+    if (const auto* autoBound = container.TryResolve<Common::AutoBindDataModels>()) autoBound->BindAll(container);
     container.Bind<IAppSubLoader>().To<ModulesAppSubLoader>().AsSingle();
 
     container.Bind<Common::LoadDataCommand::Factory>().AsSingle();

@@ -3,7 +3,7 @@
 namespace Modules::Core::Modules::Scripts::Model::Common {
 
 // Marks a data model that is bound and loaded at start-up without an installer naming it;
-// the model also adds itself to AutoBindDataModels.
+// the game also lists it among its AutoBindDataModels.
 class IAutoBindDataModel {
 public:
     virtual ~IAutoBindDataModel() = default;

@@ -1,14 +1,19 @@
+#include "framework/helpers/GiftAnimatorEventListener.h"
 #include "framework/helpers/Layers.h"
+#include "framework/helpers/RepositionTransformsJob.h"
 #include "framework/helpers/RotateTransform.h"
 #include "framework/helpers/TransformExtension.h"
 #include "framework/helpers/TransformTools.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/LogCapture.h"
 #include "engine/rendering/Camera.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 using namespace Orvex::Core::Utils;
@@ -128,6 +133,41 @@ TEST_F(TransformHelpersTest, RotateTransformSpinsAboutItsOwnUpAxisOnScaledTime)
     const glm::quat held = parent->GetTransform().LocalRotation();
     engine.StepFrames(10);
     EXPECT_EQ(parent->GetTransform().LocalRotation(), held);
+}
+
+TEST_F(TransformHelpersTest, RepositionJobPlacesEachTransformAtItsTargetInTheParentsSpace)
+{
+    engine::SceneObject* first = Child("First");
+    engine::SceneObject* second = Child("Second");
+    RepositionTransformsJob job;
+    job.ParentLocalToWorldMatrix = glm::scale(glm::translate(glm::mat4(1.0f), {10, 0, 0}), glm::vec3(2.0f));
+    job.TargetPositions = {{1, 2, 3}};
+
+    const std::vector<engine::Transform*> transforms{&first->GetTransform(), &second->GetTransform()};
+    job.Run(transforms);
+    EXPECT_EQ(first->GetTransform().Position(), glm::vec3(12, 4, 6));
+    EXPECT_EQ(second->GetTransform().Position(), glm::vec3(0)) << "a transform without a target is left alone";
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "2 transforms for 1 target positions"));
+}
+
+TEST_F(TransformHelpersTest, TheGiftClipsEndEventReachesTheListenersSubscribers)
+{
+    std::string error;
+    auto graph = engine::AnimatorGraph::FromJson(nlohmann::ordered_json::parse(R"({"layers": [{"name": "L", "states": [
+        {"name": "open", "length": 1, "events": [{"time": 0.5, "function": "Sparkle"}, {"time": 1, "function": "OnGiftOpenFinished"}]}]}]})"),
+        error);
+    ASSERT_TRUE(graph) << error;
+    auto* animator = parent->AddComponent<engine::Animator>();
+    animator->SetGraph(std::make_shared<const engine::AnimatorGraph>(std::move(*graph)));
+    auto* listener = parent->AddComponent<Orvex::Modules::Gift::GiftAnimatorEventListener>();
+    int finished = 0;
+    listener->OnGiftOpenFinishedEvent.Add([&finished] { ++finished; });
+
+    animator->Update(0.0f);
+    animator->Update(0.6f);
+    EXPECT_EQ(finished, 0);
+    animator->Update(0.6f);
+    EXPECT_EQ(finished, 1);
 }
 
 } // namespace

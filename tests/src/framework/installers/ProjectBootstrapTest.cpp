@@ -6,15 +6,25 @@
 #include "framework/loading/OrderExtension.h"
 #include "framework/loading/WaitersController.h"
 
+#include "engine/assets/ContentFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/log/LogCapture.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SignalBus.h"
 #include "services/ads/IAds.h"
 #include "services/ads/OrvexAdsSimulationConfig.h"
 #include "services/analytics/IAnalytics.h"
+#include "modules/audio/IAudioManager.h"
+#include "tests/engine/storage/ScratchDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 using namespace Orvex::Core;
 using Orvex::Core::Loading::Installers::CoreLoadingInstaller;
@@ -61,6 +71,29 @@ TEST_F(ProjectBootstrapTest, FrameworkInstallersGoFirstAndConfigInstallersByOrde
     EXPECT_NE(container.Resolve<Orvex::Core::Ads::IAds>(), nullptr);
     EXPECT_NE(container.Resolve<Orvex::Core::Analytics::IAnalytics>(), nullptr);
     EXPECT_NE(container.Resolve<Orvex::Core::Ads::OrvexAdsSimulationConfig>(), nullptr);
+}
+
+TEST_F(ProjectBootstrapTest, ATemplateInstallerThatDoesNotLoadIsLoggedByNameAndTheOthersInstall)
+{
+    engine::testing::ScratchDirectory content;
+    std::filesystem::copy(engine::ContentFolder::Default(), content.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path configsFile = content / "resources/CoreLoaderConfigs.json";
+    nlohmann::ordered_json configs = nlohmann::ordered_json::parse(std::ifstream(configsFile));
+    configs["m_prefabInstallers"].insert(configs["m_prefabInstallers"].begin(), "Installers/Missing");
+    engine::testing::WriteFile(configsFile, configs.dump());
+
+    engine::LogCapture log;
+    CoreLoadingInstaller::ProjectContextRegistration();
+    engine::ProjectContext context;
+    engine::MemoryKeyValueStore store;
+    context.Container().Bind<engine::IKeyValueStore>().FromInstance(&store);
+    setenv("PINFRAY_CONTENT_DIR", content.Path().c_str(), 1);
+    context.Install();
+    unsetenv("PINFRAY_CONTENT_DIR");
+
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Resource 'Installers/Missing' not loaded"));
+    EXPECT_EQ(context.TemplateInstallers().size(), 2u);
+    EXPECT_NE(context.Container().TryResolve<Orvex::Modules::Audio::IAudioManager>(), nullptr);
 }
 
 } // namespace

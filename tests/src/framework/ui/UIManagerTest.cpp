@@ -403,17 +403,36 @@ TEST_F(UIManagerTest, ACommandCancelledInTheFrameOfItsExecuteNeverStartsAndFails
 TEST_F(UIManagerTest, AShowCancelledAfterItsInstanceExistsLeavesNothingAndFailsOnce)
 {
     Boot();
+    const int layersBefore = Layers();
     std::vector<bool> results;
     const auto show = manager->ShowPanel(Animated);
     show->AddCompleted([&](Orvex::Core::Commands::ICommand&, bool success) { results.push_back(success); });
     ASSERT_TRUE(engine.StepUntil([&] { return Instances() == 1; }, 10));
+    EXPECT_EQ(Layers(), layersBefore + 1);
+    journal.clear();
     manager->HidePanel(Animated);
     EXPECT_THAT(results, ElementsAre(false));
     engine.Step();
     EXPECT_EQ(Instances(), 0);
+    EXPECT_EQ(Layers(), layersBefore) << "the layer the show made is dropped with its only panel";
+    EXPECT_THAT(journal, ElementsAre(At("DeInitialize -1", Frame())));
     engine.StepFrames(30);
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_EQ(manager->TryGetPanel(Animated), nullptr);
+}
+
+TEST_F(UIManagerTest, AShowCancelledBesideAnOpenPanelOfItsOrderKeepsTheirLayer)
+{
+    Boot();
+    Open(Plain);
+    const int layers = Layers();
+    const auto show = manager->ShowPanel(Animated);
+    ASSERT_TRUE(engine.StepUntil([&] { return Instances() == 2; }, 10));
+    manager->HidePanel(Animated);
+    engine.Step();
+    EXPECT_EQ(Instances(), 1);
+    EXPECT_EQ(Layers(), layers);
+    EXPECT_TRUE(manager->IsShow(Plain));
 }
 
 TEST_F(UIManagerTest, PanelNamesComeFromTheMarkedTables)

@@ -2,6 +2,7 @@
 
 #include "GameTypes.h"
 #include "framework/ui/Installer.h"
+#include "framework/ui/PanelLayer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiPanelOf.h"
 
@@ -142,6 +143,7 @@ protected:
     engine::AssetStore& Store() { return engine.Extension<engine::AssetStore>(); }
     // The panel instances the manager holds in its layers.
     int Instances() const { return static_cast<int>(manager->GetSceneObject().GetComponentsInChildren<RecordingPanel>(true).size()); }
+    int Layers() const { return static_cast<int>(manager->GetSceneObject().GetComponentsInChildren<PanelLayer>(true).size()); }
     std::int64_t Frame() { return engine.Time().FrameCount(); }
     std::string At(const std::string& what, std::int64_t frame) { return fmt::format("{} {}", what, frame); }
 

@@ -1,9 +1,11 @@
 #include "modules/coins/FlyMultipleItemLogic.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/LogCapture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -178,6 +180,38 @@ TEST_F(FlyMultipleItemLogicTest, StoppingOneDeliveryEndsOnlyThatOneAndSendsItsIc
     EXPECT_EQ(deliveries[1].Sum(), 3.0);
     EXPECT_EQ(Lent(), 0);
     EXPECT_EQ(pool.Count(), 13);
+}
+
+// With no scatter radius the burst holds each icon at its anchored place, even while the panel
+// around it changes size (the counter's panel fitting its text, a safe area): the burst moves
+// anchored positions, not positions inside the parent.
+TEST(FlyMultipleItemScatterTest, TheBurstMovesAnchoredPositions)
+{
+    engine::RegisterEngineComponents();
+    engine::Engine engine;
+    engine::RectTransform* panel = engine::RectTransform::Create("Panel");
+    panel->SetSizeDelta({400, 400});
+    engine::RectTransform* coin = engine::RectTransform::Create("Coin", panel);
+    coin->SetAnchors({0, 0}, {0, 0});
+    coin->GetSceneObject().SetActive(false);
+    TransformPool pool{&coin->GetTransform()};
+    FlyMultipleItemLogic logic;
+    std::string error;
+    ASSERT_TRUE(FlyMultipleItemLogic::Fields().Find("m_explosionRadius")->Set(&logic, nlohmann::ordered_json::array({0, 0}), error)) << error;
+
+    logic.StartFlyItem(FlyItemData(1.0, {300, 400, 0}, {10, 20, 0}, &pool), nullptr, nullptr);
+    engine::RectTransform* icon = nullptr;
+    for (engine::RectTransform* child : panel->GetSceneObject().GetComponentsInChildren<engine::RectTransform>())
+        if (child != panel) icon = child;
+    ASSERT_NE(icon, nullptr);
+    const glm::vec2 anchored = icon->AnchoredPosition();
+
+    engine.StepFrames(5);
+    panel->SetSizeDelta({600, 500});
+    // The burst ends at 0.43 s; the icon leaves for the counter at least 0.05 s later.
+    engine.StepFrames(22);
+    EXPECT_FLOAT_EQ(icon->AnchoredPosition().x, anchored.x);
+    EXPECT_FLOAT_EQ(icon->AnchoredPosition().y, anchored.y);
 }
 
 TEST_F(FlyMultipleItemLogicTest, WithoutAPoolTheAmountStillArrivesInTimeAndTheFaultIsLogged)

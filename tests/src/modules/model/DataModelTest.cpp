@@ -1,6 +1,9 @@
 #include "ModelContainer.h"
 
 #include "modules/model/common/AutoBindDataModels.h"
+#include "modules/model/common/LoadDataConfig.h"
+
+#include "engine/serialization/JsonRecord.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -170,9 +173,7 @@ TEST_F(DataModelTest, BindDataBindsTheModelAsItselfAndAsADataModel)
 {
     ModelContainer models(store);
     const auto settings = DataModel<>::BindData<SettingsModel>(models.container);
-    AutoBindDataModels::Add<FortuneWheel::DataModel>();
-    AutoBindDataModels::Add<Shop::DataModel>();
-    AutoBindDataModels::BindAll(models.container);
+    AutoBindDataModels().Add<Shop::DataModel>().Add<FortuneWheel::DataModel>().BindAll(models.container);
     models.container.Start();
 
     EXPECT_EQ(models.container.Resolve<SettingsModel>(), settings.get());
@@ -190,6 +191,17 @@ TEST_F(DataModelTest, AModelThatWasNeverInjectedSavesNothing)
     EXPECT_EQ(orphan.Save(), nullptr);
     EXPECT_EQ(orphan.Load(), nullptr);
     EXPECT_TRUE(log.Contains(Level::Error, "DataModelTests.SettingsModel has no command factories"));
+}
+
+TEST(LoadDataConfigTest, NamesItsModuleButMakesNoLoader)
+{
+    engine::LogCapture log;
+    model_testing::Common::LoadDataConfig config;
+    std::string error;
+    ASSERT_TRUE(engine::JsonRecord::FromJson(nlohmann::ordered_json{{"moduleName", "ShopModule"}}, config, error)) << error;
+    EXPECT_EQ(config.ModuleName(), "ShopModule");
+    EXPECT_EQ(config.GetRunnable(), nullptr);
+    EXPECT_TRUE(log.Contains(Level::Error, "LoadDataConfig: GetRunnable() is not implemented (module 'ShopModule')"));
 }
 
 } // namespace

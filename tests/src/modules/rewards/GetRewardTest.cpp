@@ -4,6 +4,7 @@
 #include "modules/model/item/currency/CoinsCurrency.h"
 #include "modules/model/user/User.h"
 #include "modules/rewards/GetReward.h"
+#include "services/analytics/OrvexAnalitycsDummy.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         RegisterConfigs();
+        models.container.Bind<Orvex::Core::Analytics::IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
         user = model_testing::Common::DataModel<>::BindData<User>(models.container);
         ASSERT_TRUE(models.LoadAll());
         getReward = engine::SceneObject::Create("Rewards")->AddComponent<GetReward>();

@@ -132,6 +132,20 @@ TEST_F(RewardsResourcesManagerTest, ConfigsDescribeThemselves)
     EXPECT_EQ(Coins("coins_small", 5)->GetRewardItem()->Id(), std::optional<std::string>("Coins"));
 }
 
+TEST_F(RewardsResourcesManagerTest, AConfigCheckedWithoutAnIdTakesItsAssetsName)
+{
+    engine::LogCapture log;
+    const auto unnamed = Coins("", 5);
+    unnamed->OnValidate("coins_small");
+    EXPECT_EQ(unnamed->Id, "coins_small");
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, R"(SetIdFromName [CoinsRewardConfig: {"Id":"","m_value":5.0}])"));
+
+    log.Clear();
+    coins->OnValidate("coins_big");
+    EXPECT_EQ(coins->Id, "Coins") << "an authored id is kept";
+    EXPECT_FALSE(log.Contains(engine::Log::Level::Info, "SetIdFromName"));
+}
+
 TEST_F(RewardsResourcesManagerTest, ModelsLoadByTheirKeys)
 {
     engine::testing::TestContent content;

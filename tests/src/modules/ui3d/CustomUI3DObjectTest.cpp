@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/rendering/Cloth.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,26 @@ TEST_F(CustomUI3DObjectTest, NoTemplateGivesNoneAndAChildOfTheHolderIsKept)
     holder->ClearModel();
     engine.Step();
     EXPECT_TRUE(holder->GetSceneObject().Children().empty());
+}
+
+TEST_F(CustomUI3DObjectTest, ClothStartsAfreshWhereTheModelLandsAndIsOnAgain)
+{
+    std::string error;
+    const auto caped = engine::Template::Create(nlohmann::ordered_json::parse(R"({"name": "Knight",
+        "transform": {"position": [4, 4, 4]},
+        "children": [{"name": "Cape", "transform": {"position": [0, 1, 0]}, "components": [{"$type": "Engine.Cloth, Engine"}]}]})"),
+        nullptr, error);
+    ASSERT_TRUE(caped) << error;
+
+    for (const bool copy : {true, false}) {
+        engine::Transform* placed = copy ? holder->Setup(caped.get()) : holder->Setup(caped->Instantiate());
+        ASSERT_NE(placed, nullptr);
+        auto* cape = placed->GetSceneObject().GetComponentInChildren<engine::Cloth>();
+        ASSERT_NE(cape, nullptr);
+        EXPECT_TRUE(cape->Enabled());
+        ExpectNear(cape->SimulationStart(), cape->GetTransform().Position());
+        ExpectNear(cape->SimulationStart(), {0, 4, 0});
+    }
 }
 
 TEST_F(CustomUI3DObjectTest, AFinalTargetIsPosedOnTheUILayerAtThePosesScale)

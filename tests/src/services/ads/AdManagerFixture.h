@@ -88,7 +88,7 @@ protected:
     {
         m_container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
         // One service is enough to see each event once; routing by mask is the hub's own test.
-        m_container.Install<Analytics::OrvexAdsInstaller>(std::vector{Analytics::AnalyticsType::Amplitude});
+        m_container.Install<Analytics::OrvexAdsInstaller>(std::vector{Analytics::AnalyticsType::Amplitude}, m_hub);
         m_container.Bind<AbstractAdConfig>().FromInstance(&m_config);
         m_container.Bind<IAds, FakeAdManager>().To<FakeAdManager>().AsCached();
         m_container.Start();
@@ -98,6 +98,8 @@ protected:
     }
 
     JournalAnalyticsSink m_sink{m_journal};
+    // The test's own hub: the process-wide one would keep a test's fillers for the next.
+    Analytics::OrvexAdsAnalytics m_hub;
     TestAdConfig m_config;
     engine::DiContainer m_container;
     FakeAdManager* m_ads = nullptr;

@@ -16,11 +16,13 @@ TEST(AnalyticsEventTest, TextFormListsPairsInOrderWithValuesAsLogLinesShowThem)
         .AddParameter("coins", 12.5)
         .AddParameter("ratio", 0.1f)
         .AddParameter("session", std::int64_t{5000000000})
+        .AddParameter("tries", std::int16_t{-2})
+        .AddParameter("slot", std::uint8_t{200})
         .AddParameter("sublevel_id", "a_1")
         .AddParameter("none", {});
     EXPECT_EQ(event.ToString(),
         R"(level_end ("level_number": "3", "is_win": "True", "lost": "False", "coins": "12.5", "ratio": "0.1", )"
-        R"("session": "5000000000", "sublevel_id": "a_1", "none": ""))");
+        R"("session": "5000000000", "tries": "-2", "slot": "200", "sublevel_id": "a_1", "none": ""))");
     EXPECT_EQ(AnalyticsEvent("x").ToString(), "x ()");
 }
 

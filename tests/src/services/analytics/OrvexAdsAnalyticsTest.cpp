@@ -42,7 +42,8 @@ protected:
         m_container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
         m_container.Bind<IAnalytics>().To<OrvexAnalitycsDummy>().AsCached();
         m_container.Install<OrvexAdsInstaller>(std::vector{AnalyticsType::Facebook, AnalyticsType::AppMetrica,
-            AnalyticsType::Firebase, AnalyticsType::Appsflyer, AnalyticsType::Amplitude});
+                                                   AnalyticsType::Firebase, AnalyticsType::Appsflyer, AnalyticsType::Amplitude},
+            m_hub);
         m_container.Start();
         m_analytics = m_container.Resolve<IAnalytics>();
     }
@@ -68,6 +69,8 @@ protected:
     }
 
     sdk::RecordingAnalyticsSink m_sink;
+    // A hub of the test's own: the process-wide one would carry fillers and statuses between tests.
+    OrvexAdsAnalytics m_hub;
     engine::DiContainer m_container;
     IAnalytics* m_analytics = nullptr;
 };
@@ -126,16 +129,29 @@ INSTANTIATE_TEST_SUITE_P(Masks, MaskRoutingTest, testing::ValuesIn(MaskCases),
 
 TEST_F(OrvexAdsAnalyticsTest, TheInstallerReplacesTheSilentDefault)
 {
-    EXPECT_NE(dynamic_cast<OrvexAdsAnalytics*>(m_analytics), nullptr);
+    EXPECT_EQ(m_analytics, &m_hub);
+}
+
+TEST(OrvexAdsAnalyticsInstanceTest, EveryContainerGetsTheOneHubOfTheProcess)
+{
+    engine::DiContainer first;
+    engine::DiContainer second;
+    for (engine::DiContainer* container : {&first, &second}) {
+        container->Install<OrvexAdsInstaller>(std::vector<AnalyticsType>{});
+        container->Start();
+    }
+    EXPECT_EQ(first.Resolve<IAnalytics>(), &OrvexAdsAnalytics::Instance());
+    EXPECT_EQ(second.Resolve<IAnalytics>(), &OrvexAdsAnalytics::Instance());
 }
 
 TEST_F(OrvexAdsAnalyticsTest, DefaultParametersFollowTheCallersOwnInFillerOrderWithTheirKinds)
 {
     AddGameFillers();
-    m_analytics->CustomEvent("offer_show_popup", {{"popup_name", "revive"}, {"ratio", 0.1f}}, AnalyticsType::Amplitude);
+    m_analytics->CustomEvent("offer_show_popup",
+        {{"popup_name", "revive"}, {"ratio", 0.1f}, {"tries", std::int16_t{-2}}, {"slot", std::uint8_t{200}}}, AnalyticsType::Amplitude);
     m_analytics->CustomEvent("offer_skip_popup", {{"popup_name", "revive"}}, AnalyticsType::Amplitude, false);
     EXPECT_THAT(m_sink.Lines(),
-        ElementsAre(R"({"service":"amplitude","event":"offer_show_popup","parameters":{"popup_name":"revive","ratio":0.1,)"
+        ElementsAre(R"({"service":"amplitude","event":"offer_show_popup","parameters":{"popup_name":"revive","ratio":0.1,"tries":-2,"slot":200,)"
                     R"("secs_in_game":42,"session_id":7,"level_number":3,"sublevel_id":"a_1","coins":250.0}})",
             R"({"service":"amplitude","event":"offer_skip_popup","parameters":{"popup_name":"revive"}})"));
 }
