@@ -11,6 +11,7 @@
 #include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/PhysicsState.h"
 #include "engine/physics/detail/ShapeBuilder.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -527,6 +528,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 {
     m_layerMasks.fill(AllLayers);
     m_impl = std::make_unique<Impl>(*this);
+    // Fixed-time tweens place bodies for the step, so their hook must come first.
+    TweenRunner::Of(engine);
     m_fixedStepHook = engine.Hooks().Add(FramePhase::FixedStep, [this] { Step(m_engine.Time().FixedStep()); });
 }
 
