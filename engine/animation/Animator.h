@@ -7,7 +7,7 @@
 #include "engine/animation/HumanoidRig.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 
 #include <map>
 #include <memory>
@@ -149,7 +149,7 @@ private:
     UpdateMode m_updateMode = UpdateMode::Normal;
     bool m_initialized = false;
     bool m_evaluating = false;
-    HookId m_frameHook = 0;
+    StageEntryId m_frameHook = 0;
 };
 
 template <class T>
