@@ -11,12 +11,12 @@ namespace engine {
 InverseKinematicsPass::InverseKinematicsPass(Engine& engine)
     : m_engine(engine)
 {
-    m_hook = engine.Hooks().Add(FramePhase::InverseKinematics, [this] { Run(); });
+    m_stageEntry = engine.Stages().Add(FrameStage::InverseKinematics, 0, [this] { Run(); });
 }
 
 InverseKinematicsPass::~InverseKinematicsPass()
 {
-    m_engine.Hooks().Remove(m_hook);
+    m_engine.Stages().Remove(m_stageEntry);
 }
 
 InverseKinematicsPass& InverseKinematicsPass::Current()

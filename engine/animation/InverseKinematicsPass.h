@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Object.h"
 
 #include <vector>
@@ -32,7 +32,7 @@ private:
     std::vector<Ref<Animator>> m_due;
     std::vector<Ref<Animator>> m_running;
     std::vector<RotationConstraint*> m_constraints;
-    HookId m_hook = 0;
+    StageEntryId m_stageEntry = 0;
 };
 
 } // namespace engine

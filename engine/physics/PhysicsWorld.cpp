@@ -11,7 +11,6 @@
 #include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/PhysicsState.h"
 #include "engine/physics/detail/ShapeBuilder.h"
-#include "engine/tween/TweenRunner.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -163,6 +162,9 @@ struct PhysicsWorld::Impl {
     void CreateJoints();
     void RemoveJoint(JointState& joint);
 
+    // The four stages of a fixed step.
+    void SyncForStep();
+    void Simulate(float seconds);
     void WriteBack();
     void ReportContacts();
 
@@ -466,6 +468,17 @@ void PhysicsWorld::Impl::Sync()
     CreateJoints();
 }
 
+void PhysicsWorld::Impl::SyncForStep()
+{
+    Sync();
+    for (Rigidbody* body : bodies) ApplyPending(*body->m_state);
+}
+
+void PhysicsWorld::Impl::Simulate(float seconds)
+{
+    if (seconds > 0.0f) dynamics.stepSimulation(seconds, 0);
+}
+
 void PhysicsWorld::Impl::WriteBack()
 {
     // Parents first, so a child body's world pose is not shifted by its parent's write.
@@ -528,14 +541,16 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 {
     m_layerMasks.fill(AllLayers);
     m_impl = std::make_unique<Impl>(*this);
-    // Fixed-time tweens place bodies for the step, so their hook must come first.
-    TweenRunner::Of(engine);
-    m_fixedStepHook = engine.Hooks().Add(FramePhase::FixedStep, [this] { Step(m_engine.Time().FixedStep()); });
+    FrameStages& stages = engine.Stages();
+    m_stageEntries = {stages.Add(FrameStage::PhysicsSync, 0, [this] { m_impl->SyncForStep(); }),
+        stages.Add(FrameStage::PhysicsStep, 0, [this] { m_impl->Simulate(m_engine.Time().FixedStep()); }),
+        stages.Add(FrameStage::PhysicsWriteBack, 0, [this] { m_impl->WriteBack(); }),
+        stages.Add(FrameStage::Contacts, 0, [this] { m_impl->ReportContacts(); })};
 }
 
 PhysicsWorld::~PhysicsWorld()
 {
-    m_engine.Hooks().Remove(m_fixedStepHook);
+    for (const StageEntryId entry : m_stageEntries) m_engine.Stages().Remove(entry);
 }
 
 PhysicsWorld& PhysicsWorld::Current()
@@ -601,9 +616,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, s
 
 void PhysicsWorld::Step(float seconds)
 {
-    m_impl->Sync();
-    for (Rigidbody* body : m_impl->bodies) m_impl->ApplyPending(*body->m_state);
-    if (seconds > 0.0f) m_impl->dynamics.stepSimulation(seconds, 0);
+    m_impl->SyncForStep();
+    m_impl->Simulate(seconds);
     m_impl->WriteBack();
     m_impl->ReportContacts();
 }

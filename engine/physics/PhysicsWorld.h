@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -18,9 +18,10 @@ class Collider;
 class Engine;
 class Rigidbody;
 
-// The physics of one engine, on Bullet. Each fixed step it takes the transforms that moved, runs
-// exactly one simulation step of the fixed step, writes the bodies' poses back and reports the
-// contacts that began. Made with the first collider or body of an engine, gone with the engine.
+// The physics of one engine, on Bullet. In the physics stages of each fixed step it takes the
+// transforms that moved, runs exactly one simulation step of the fixed step, writes the bodies'
+// poses back and reports the contacts that began. Made with the first collider or body of an
+// engine, gone with the engine.
 class PhysicsWorld {
 public:
     static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
@@ -67,7 +68,7 @@ private:
     glm::vec3 m_gravity = DefaultGravity;
     std::array<std::uint32_t, 32> m_layerMasks;
     std::unique_ptr<Impl> m_impl;
-    HookId m_fixedStepHook = 0;
+    std::array<StageEntryId, 4> m_stageEntries{};
 };
 
 } // namespace engine
