@@ -54,6 +54,7 @@
 #include "modules/ui3d/CustomUI3DObject.h"
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
+#include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
 
 #include "engine/EngineComponents.h"
@@ -184,6 +185,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "tests/engine/storage/ScratchDirectory.h"
@@ -112,9 +113,21 @@ public:
     void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
 };
 
+// Leaves out the installers of the device services, whose start-up steps take a frame each.
+void LeaveOutStartUpSteps()
+{
+    engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
+        std::erase_if(context.TemplateInstallers(), [](const auto& installer) {
+            const std::string& name = installer->Name();
+            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller";
+        });
+    });
+}
+
 TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndTheGameSceneLoads)
 {
     application.Context().ConfigInstallers().push_back(std::make_shared<NoSubLoadersInstaller>());
+    LeaveOutStartUpSteps();
     application.Boot();
     engine.Step();
     auto* splash = Find<SplashScreenController>();
