@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/SceneContexts.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/storage/IKeyValueStore.h"
 
 #include <fmt/format.h>
@@ -89,6 +90,7 @@ Application::~Application()
 
 void Application::Boot()
 {
+    engine::PhysicsSettings::ApplyResource(engine::Engine::Current());
     m_context.Install();
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     engine::DiContainer& container = m_context.Container();

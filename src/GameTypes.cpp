@@ -26,7 +26,6 @@
 
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/GiftAnimatorEventListener.h"
-#include "framework/helpers/MeshBox.h"
 #include "framework/helpers/ObstaclesBase.h"
 #include "framework/helpers/RotateTransform.h"
 #include "modules/audio/AudioDatabase.h"
@@ -99,7 +98,6 @@ void RegisterMetaTypes()
     // The engine's own list has no audio source yet.
     components.Register<engine::AudioSource, engine::Behaviour>("Engine.AudioSource", "Engine");
 
-    components.Register<MeshBox, engine::Behaviour>("Orvex.Core.Utils.MeshBox", "Pinfray");
     components.Register<RotateTransform, engine::Behaviour>("Orvex.Core.Utils.RotateTransform", "Pinfray");
     components.Register<DeviceChange, engine::Behaviour>("Orvex.Core.Utils.DeviceChange", "Pinfray");
     components.Register<ObstaclesBase, engine::Behaviour>("Orvex.Core.Utils.ObstaclesBase", "Pinfray");

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/MonoInstaller.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ void SceneContexts::Build(Scene& scene, const Template& contents, DiContainer& p
     ExtraBindings extra = TakeExtraBindings(scene.Name());
     contents.Instantiate([&](SceneObject& root) {
         if (extra) extra(container);
+        for (MonoInstaller* installer : root.GetComponents<MonoInstaller>()) container.Install(*installer);
         for (Behaviour* behaviour : root.GetComponentsInChildren<Behaviour>(true)) container.QueueForInject(*behaviour);
         container.Start();
     });

@@ -27,7 +27,8 @@ public:
 
     // Fills the scene being built with the template's tree through a new container under
     // `parent`: the tree is built, the extra bindings waiting for the scene's name install, then
-    // every behaviour is injected and the container started before anything wakes.
+    // the MonoInstallers on the tree's root, then every behaviour is injected and the container
+    // started before anything wakes.
     void Build(Scene& scene, const Template& contents, DiContainer& parent);
     // Installed into the container of the next scene of that name to be built.
     void AddExtraBindings(std::string sceneName, ExtraBindings bindings);

@@ -157,6 +157,22 @@ TEST_F(ContextTest, ASceneLoadedWithExtraBindingsHasItsOwnContainerUntilItUnload
     EXPECT_EQ(engine.Scenes().GetSceneByName("Level")->RootObjects().front()->GetComponent<Greeter>()->greeting, nullptr);
 }
 
+TEST_F(ContextTest, ASceneRunsItsRootsInstallersBeforeInjectingItsBehaviours)
+{
+    auto contents = MakeTemplate(R"({"name": "Root", "components": [{"$type": "Tests.Di.GreetingInstaller, Tests"}],
+        "children": [{"name": "Part", "components": [{"$type": "Tests.Di.Greeter, Tests"}]}]})");
+    engine.Scenes().SetBuildList({{"Level", [&](Scene& scene) { engine.Extension<SceneContexts>().Build(scene, *contents, project); }}});
+    engine.Scenes().LoadScene(0);
+
+    Scene* level = engine.Scenes().GetSceneByName("Level");
+    ASSERT_NE(level, nullptr);
+    auto* greeter = level->RootObjects().front()->GetComponentInChildren<Greeter>();
+    ASSERT_NE(greeter, nullptr);
+    EXPECT_TRUE(greeter->injectedBeforeAwake);
+    EXPECT_EQ(greeter->greeting->text, "from the instance");
+    EXPECT_FALSE(project.HasBinding<Greeting>());
+}
+
 TEST_F(ContextTest, AnUnknownSceneLoadsNothingAndKeepsNoBindings)
 {
     engine.Scenes().SetBuildList({{"Start", {}}});
