@@ -52,6 +52,7 @@
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
 #include "services/analytics/OrvexAdsData.h"
+#include "tools/ToolTypes.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -181,6 +182,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    Orvex::TechArt::Tools::RegisterToolTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
