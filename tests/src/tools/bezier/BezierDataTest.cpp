@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 
 #include <fmt/format.h>
+#include "tests/support/GlmExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,14 +16,9 @@
 
 using namespace Orvex::TechArt::Tools::Bezier;
 
-namespace {
+using engine::testing::ExpectNear;
 
-void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+namespace {
 
 template <class Call>
 std::string OutOfRangeMessage(Call call)
@@ -44,8 +41,8 @@ protected:
 
 TEST_F(BezierDataTest, DefaultPathEvaluatesAlongZAndClampsT)
 {
-    ExpectVecNear(curve().GetPosition(0, 0.5f), {0, 0, 1.5f});
-    ExpectVecNear(curve().GetPosition(0, 2.0f), {0, 0, 4});
+    ExpectNear(curve().GetPosition(0, 0.5f), {0, 0, 1.5f});
+    ExpectNear(curve().GetPosition(0, 2.0f), {0, 0, 4});
     EXPECT_EQ(path->Points().size(), 7u);
     EXPECT_EQ(path->Rotations().size(), 3u);
     EXPECT_EQ(path->Scales().size(), 3u);
@@ -82,7 +79,7 @@ TEST_F(BezierDataTest, MovePastTheEndStopsOnTheLastSegment)
     EXPECT_EQ(end.Interpolation.Index, 3);
     EXPECT_EQ(end.Interpolation.Value, 1.0f);
     EXPECT_EQ(end.TotalProgress, 1.0f);
-    ExpectVecNear(end.Point.Position, {0, 0, 9});
+    ExpectNear(end.Point.Position, {0, 0, 9});
 }
 
 TEST_F(BezierDataTest, MoveCoversTheAskedDistance)
@@ -112,15 +109,15 @@ TEST_F(BezierDataTest, MoveThroughReportsEveryStepButTheSegmentStarts)
     std::vector<std::pair<int, glm::vec3>> calls;
     path->MoveThrough(0.25f, [&](int from, const glm::vec3& position, const glm::quat&, const glm::vec3& scale) {
         calls.emplace_back(from, position);
-        ExpectVecNear(scale, {1, 1, 1});
+        ExpectNear(scale, {1, 1, 1});
     });
     ASSERT_EQ(calls.size(), 8u);
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const int from = i < 4 ? 0 : 3;
         EXPECT_EQ(calls[i].first, from);
-        ExpectVecNear(calls[i].second, curve().GetPosition(from, 0.25f * static_cast<float>(i % 4 + 1)));
+        ExpectNear(calls[i].second, curve().GetPosition(from, 0.25f * static_cast<float>(i % 4 + 1)));
     }
-    ExpectVecNear(calls.back().second, {0, 0, 9});
+    ExpectNear(calls.back().second, {0, 0, 9});
 
     calls.clear();
     path->MoveThrough(2.0f, [&](int from, const glm::vec3& position, auto&, auto&) { calls.emplace_back(from, position); });
@@ -130,33 +127,33 @@ TEST_F(BezierDataTest, MoveThroughReportsEveryStepButTheSegmentStarts)
 TEST_F(BezierDataTest, AnchorSetterCarriesItsTangents)
 {
     curve().SetControlPosition(3, {1, 0, 4});
-    ExpectVecNear(path->Points()[2], {1, 0, 2});
-    ExpectVecNear(path->Points()[4], {1, 0, 6});
+    ExpectNear(path->Points()[2], {1, 0, 2});
+    ExpectNear(path->Points()[4], {1, 0, 6});
 
     curve().SetControlPosition(0, {0, 1, -1});
-    ExpectVecNear(path->Points()[1], {0, 1, 1});
-    ExpectVecNear(path->Points()[2], {1, 0, 2});
+    ExpectNear(path->Points()[1], {0, 1, 1});
+    ExpectNear(path->Points()[2], {1, 0, 2});
 
     curve().SetControlPosition(6, {0, 0, 10});
-    ExpectVecNear(path->Points()[5], {0, 0, 8});
-    ExpectVecNear(path->Points()[4], {1, 0, 6});
+    ExpectNear(path->Points()[5], {0, 0, 8});
+    ExpectNear(path->Points()[4], {1, 0, 6});
 }
 
 TEST_F(BezierDataTest, TangentSettersMirrorTheOppositeTangent)
 {
     // Forward tangent of the middle anchor: the backward one turns opposite, keeping its length 2.
     curve().SetControlPosition(4, {3, 0, 4});
-    ExpectVecNear(path->Points()[4], {3, 0, 4});
-    ExpectVecNear(path->Points()[2], {-2, 0, 4});
+    ExpectNear(path->Points()[4], {3, 0, 4});
+    ExpectNear(path->Points()[2], {-2, 0, 4});
 
     // The first anchor's forward tangent and the last anchor's backward tangent have no opposite.
     curve().SetControlPosition(1, {0, 5, -1});
     curve().SetControlPosition(5, {0, 5, 9});
-    ExpectVecNear(path->Points()[2], {-2, 0, 4});
-    ExpectVecNear(path->Points()[4], {3, 0, 4});
+    ExpectNear(path->Points()[2], {-2, 0, 4});
+    ExpectNear(path->Points()[4], {3, 0, 4});
 
     curve().SetControlPosition(2, {0, 0, 3});
-    ExpectVecNear(path->Points()[4], {0, 0, 7});
+    ExpectNear(path->Points()[4], {0, 0, 7});
 }
 
 TEST_F(BezierDataTest, AddControlPointSplitsTheSegment)
@@ -168,9 +165,9 @@ TEST_F(BezierDataTest, AddControlPointSplitsTheSegment)
     EXPECT_EQ(path->Points().size(), 10u);
     EXPECT_EQ(path->Rotations().size(), 4u);
     ASSERT_EQ(path->Scales().size(), 4u);
-    ExpectVecNear(path->Points()[3], {0, 0, 1.5f}, 0.05f);
+    ExpectNear(path->Points()[3], {0, 0, 1.5f}, 0.05f);
     // The new anchor's scale is the mean of its neighbours, then smoothed between them.
-    ExpectVecNear(path->Scales()[1], {2, 2, 2});
+    ExpectNear(path->Scales()[1], {2, 2, 2});
     EXPECT_EQ(told, 1);
 }
 
@@ -182,8 +179,8 @@ TEST_F(BezierDataTest, RemovingTheLastInnerAnchorKeepsTheLayoutAndTellsListeners
     ASSERT_EQ(path->Points().size(), 4u);
     EXPECT_EQ(path->Rotations().size(), 2u);
     EXPECT_EQ(path->Scales().size(), 2u);
-    ExpectVecNear(path->Points()[0], {0, 0, -1});
-    ExpectVecNear(path->Points()[3], {0, 0, 9});
+    ExpectNear(path->Points()[0], {0, 0, -1});
+    ExpectNear(path->Points()[3], {0, 0, 9});
     EXPECT_EQ(told, 1);
 
     // One segment is the least a path keeps.
@@ -198,14 +195,14 @@ TEST_F(BezierDataTest, RemovingAnEndAnchorTakesItsTangentAndTheFacingOne)
     path->SubscribeOnChanges([&] { ++told; });
     path->RemoveControlPoint(0);
     ASSERT_EQ(path->Points().size(), 4u);
-    ExpectVecNear(path->Points()[0], {0, 0, 4});
-    ExpectVecNear(path->Points()[3], {0, 0, 9});
+    ExpectNear(path->Points()[0], {0, 0, 4});
+    ExpectNear(path->Points()[3], {0, 0, 9});
 
     path->Reset();
     path->RemoveControlPoint(6);
     ASSERT_EQ(path->Points().size(), 4u);
-    ExpectVecNear(path->Points()[0], {0, 0, -1});
-    ExpectVecNear(path->Points()[3], {0, 0, 4});
+    ExpectNear(path->Points()[0], {0, 0, -1});
+    ExpectNear(path->Points()[3], {0, 0, 4});
     EXPECT_EQ(path->Rotations().size(), 2u);
     EXPECT_EQ(told, 2);
 
@@ -219,11 +216,11 @@ TEST_F(BezierDataTest, ButifySmoothsAroundAnInnerAnchor)
     path->Scales()[2] = {3, 3, 3};
     path->Butify(3);
     // v = ((d - a) + (d - g)) / 4 with a = (0,0,-1), d = (2,0,4), g = (0,0,9).
-    ExpectVecNear(path->Points()[1], {1, 0, -1});
-    ExpectVecNear(path->Points()[5], {1, 0, 9});
-    ExpectVecNear(path->Points()[4], {2, 0, 6.5f});
-    ExpectVecNear(path->Points()[2], {2, 0, 1.5f});
-    ExpectVecNear(path->Scales()[1], {2, 2, 2});
+    ExpectNear(path->Points()[1], {1, 0, -1});
+    ExpectNear(path->Points()[5], {1, 0, 9});
+    ExpectNear(path->Points()[4], {2, 0, 6.5f});
+    ExpectNear(path->Points()[2], {2, 0, 1.5f});
+    ExpectNear(path->Scales()[1], {2, 2, 2});
     EXPECT_NEAR(glm::degrees(glm::angle(path->Rotations()[1])), 45.0f, 1e-3f);
 }
 
@@ -243,13 +240,13 @@ TEST_F(BezierDataTest, MovementControllerFollowsThePathAtItsOffset)
     engine::SceneObject* mover = engine::SceneObject::Create("Mover");
     mover->GetTransform().SetPosition({0, 0, -1});
     BezierMovementController controller(*path, mover->GetTransform(), {1, 0, 0});
-    ExpectVecNear(mover->GetTransform().Position(), {1, 0, -1});
+    ExpectNear(mover->GetTransform().Position(), {1, 0, -1});
     EXPECT_EQ(controller.Progress(), 0.0f);
 
     controller.Move({0, 0.5f, 100.0f}, 0.05f);
     EXPECT_EQ(controller.Progress(), 1.0f);
-    ExpectVecNear(mover->GetTransform().Position(), {1, 0.5f, 9});
-    ExpectVecNear(controller.Offset(), {1, 0.5f, 0});
+    ExpectNear(mover->GetTransform().Position(), {1, 0.5f, 9});
+    ExpectNear(controller.Offset(), {1, 0.5f, 0});
 
     EXPECT_EQ(OutOfRangeMessage([&] { controller.Move({0, 0, -1}, 0.1f); }), "Distance (dP.z = -1) can't be negative!");
 }

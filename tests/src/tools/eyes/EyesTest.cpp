@@ -12,20 +12,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/LogCapture.h"
 
+#include "tests/support/GlmExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace Orvex::TechArt::Tools::Eyes;
 
-namespace {
+using engine::testing::ExpectNear;
 
-void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+namespace {
 
 float DegreesBetween(const glm::vec3& a, const glm::vec3& b)
 {
@@ -59,14 +56,14 @@ protected:
 
 TEST_F(EyesTest, FocusPointsSpreadAQuarterOfTheEyeDistanceEachSide)
 {
-    ExpectVecNear(handler->FocusPos(), {0, 0, 1});
+    ExpectNear(handler->FocusPos(), {0, 0, 1});
     handler->SetFocusTarget({0, 0, 5});
-    ExpectVecNear(handler->LeftFocus(), {-0.25f, 0, 5});
-    ExpectVecNear(handler->RightFocus(), {0.25f, 0, 5});
+    ExpectNear(handler->LeftFocus(), {-0.25f, 0, 5});
+    ExpectNear(handler->RightFocus(), {0.25f, 0, 5});
     EXPECT_FLOAT_EQ(handler->FocusDistance(), 5.0f);
     handler->SetFocusScale(0.0f);
-    ExpectVecNear(handler->LeftFocus(), {0, 0, 5});
-    ExpectVecNear(handler->RightFocus(), {0, 0, 5});
+    ExpectNear(handler->LeftFocus(), {0, 0, 5});
+    ExpectNear(handler->RightFocus(), {0, 0, 5});
 }
 
 struct ClampCase {
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Constraint20, EyeClampTest,
 TEST_F(EyesTest, TurnedHeadClampsAgainstItsNewFrame)
 {
     head->GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-    ExpectVecNear(postProcessor->PostProcess({1, 0, 0}), {1, 0, 0});
+    ExpectNear(postProcessor->PostProcess({1, 0, 0}), {1, 0, 0});
     EXPECT_NEAR(DegreesBetween(postProcessor->PostProcess({0, 0, 1}), {1, 0, 0}), 20.0f, 1e-3f);
 }
 
@@ -118,15 +115,15 @@ TEST_F(EyesTest, WeightBlendsTheEyesTowardsTheirDirections)
 
     handler->SetWeight(0.0f);
     engine.Step();
-    ExpectVecNear(eye.Forward(), {0, 0, 1});
+    ExpectNear(eye.Forward(), {0, 0, 1});
 
     handler->SetWeight(0.5f);
     engine.Step();
-    ExpectVecNear(eye.Forward(), glm::normalize(glm::vec3(0, 0, 1) + (target - glm::vec3(0, 0, 1)) * 0.5f));
+    ExpectNear(eye.Forward(), glm::normalize(glm::vec3(0, 0, 1) + (target - glm::vec3(0, 0, 1)) * 0.5f));
 
     handler->SetWeight(1.0f);
     engine.Step();
-    ExpectVecNear(eye.Forward(), target);
+    ExpectNear(eye.Forward(), target);
 }
 
 TEST_F(EyesTest, WithoutAPostProcessorEyesLookUnclampedAndOneErrorIsLogged)
@@ -135,7 +132,7 @@ TEST_F(EyesTest, WithoutAPostProcessorEyesLookUnclampedAndOneErrorIsLogged)
     handler->SetPostProcessor(nullptr);
     handler->SetFocusTarget({-0.5f, 0, 0});
     engine.StepFrames(3);
-    ExpectVecNear(left->GetTransform().Forward(), {-1, 0, 0});
+    ExpectNear(left->GetTransform().Forward(), {-1, 0, 0});
     EXPECT_EQ(log.Count(engine::Log::Level::Error, "eyePostProcessor"), 1);
 }
 
@@ -202,7 +199,7 @@ TEST_F(EyesMovementTestBase, StraightMovementReachesItsTarget)
     EXPECT_GT(halfway.y, 0.1f);
     EXPECT_LT(halfway.y, 0.9f);
     engine.StepFrames(20);
-    ExpectVecNear(handler->FocusPos(), {0, 1, 4});
+    ExpectNear(handler->FocusPos(), {0, 1, 4});
 }
 
 // Directions from the eyes' midpoint to the focus point, one a frame, over `frames`.

@@ -9,6 +9,8 @@
 #include "engine/log/LogCapture.h"
 
 #include <glm/gtc/constants.hpp>
+#include "tests/support/GlmExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,14 +18,9 @@
 
 using namespace Orvex::TechArt::Tools::Geometry;
 
-namespace {
+using engine::testing::ExpectNear;
 
-void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+namespace {
 
 TEST(ProfileTest, HardCornersAreDoubledWithTheirEdgesNormals)
 {
@@ -31,7 +28,7 @@ TEST(ProfileTest, HardCornersAreDoubledWithTheirEdgesNormals)
     ASSERT_EQ(outline.VCount(), 8);
     const std::vector<glm::vec3> normals = outline.Normals();
     const std::vector<glm::vec3> expected{{0, -1, 0}, {-1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, -1, 0}};
-    for (int i = 0; i < 8; ++i) ExpectVecNear(normals[i], expected[i]);
+    for (int i = 0; i < 8; ++i) ExpectNear(normals[i], expected[i]);
 }
 
 TEST(ProfileTest, SmoothVerticesAverageTheirEdges)
@@ -93,8 +90,8 @@ TEST(PathMeshBuilderTest, OneSectorJoinsTwoRingsBetweenTheCaps)
     std::vector<int> endCap(all.end() - 6, all.end());
     for (int& index : endCap) index -= 3 * n;
     EXPECT_EQ(endCap, std::vector<int>(startCap.rbegin(), startCap.rend()));
-    ExpectVecNear(closed.Normals().back(), {0, 0, 1});
-    ExpectVecNear(closed.Normals().front(), {0, 0, -1});
+    ExpectNear(closed.Normals().back(), {0, 0, 1});
+    ExpectNear(closed.Normals().front(), {0, 0, -1});
 }
 
 class PlaneGeneratorTest : public ::testing::Test {
@@ -110,8 +107,8 @@ TEST_F(PlaneGeneratorTest, GridVerticesTrianglesAndName)
     EXPECT_EQ(mesh.Name(), "Plane 2.0x1.0");
     EXPECT_EQ(mesh.VCount(), 6);
     EXPECT_EQ(mesh.Tris(), (std::vector<int>{0, 1, 3, 1, 4, 3, 1, 2, 4, 2, 5, 4}));
-    ExpectVecNear(mesh.Vertices().front(), {-1, 0, 0.5f});
-    ExpectVecNear(mesh.Vertices().back(), {1, 0, -0.5f});
+    ExpectNear(mesh.Vertices().front(), {-1, 0, 0.5f});
+    ExpectNear(mesh.Vertices().back(), {1, 0, -0.5f});
     EXPECT_EQ(mesh.GetUV(0).back(), glm::vec4(1, 1, 0, 0));
     EXPECT_EQ(mesh.Normals().front(), glm::vec3(0, 1, 0));
 }
@@ -151,8 +148,8 @@ TEST_F(PlaneGeneratorTest, FlatEdgesKeepTheBorderAndJitterOnlyAdds)
     plane->value = 0.5f;
     const SimpleMesh flat = plane->BuildMesh();
     const std::vector<glm::vec3> vertices = flat.Vertices();
-    ExpectVecNear(vertices[0], {-1.5f, 0, 1.5f});
-    ExpectVecNear(vertices[15], {1.5f, 0, -1.5f});
+    ExpectNear(vertices[0], {-1.5f, 0, 1.5f});
+    ExpectNear(vertices[15], {1.5f, 0, -1.5f});
     const glm::vec3 inner = vertices[5]; // x = 1, z = 1 before the jitter
     EXPECT_GE(inner.x, -0.5f);
     EXPECT_LE(inner.x, 0.0f);
@@ -181,16 +178,16 @@ TEST(GasFireGeneratorTest, QuadsShareTheOriginAndKeepTheirPlacesInChannelOne)
         distinct.insert({pivot.x, pivot.y, pivot.z});
     }
     EXPECT_EQ(distinct.size(), 5u);
-    ExpectVecNear(glm::vec3(pivots.front()), {0, 0, 2});
+    ExpectNear(glm::vec3(pivots.front()), {0, 0, 2});
     EXPECT_EQ(mesh.Vertices()[4], glm::vec3(-0.5f, 1, 0));
     EXPECT_EQ(mesh.Normals()[0], glm::vec3(0));
 }
 
 TEST(EvenSphereDistributionTest, SpiralFromPoleToPole)
 {
-    ExpectVecNear(EvenSphereDistribution::Calculate(3, 1, 1), {-0.7375f, -0.6753f, 0}, 1e-4f);
-    ExpectVecNear(EvenSphereDistribution::Calculate(3, 0, 2), {0, 0, 2});
-    ExpectVecNear(EvenSphereDistribution::Calculate(3, 2, 2), {0, 0, -2}, 1e-4f);
+    ExpectNear(EvenSphereDistribution::Calculate(3, 1, 1), {-0.7375f, -0.6753f, 0}, 1e-4f);
+    ExpectNear(EvenSphereDistribution::Calculate(3, 0, 2), {0, 0, 2});
+    ExpectNear(EvenSphereDistribution::Calculate(3, 2, 2), {0, 0, -2}, 1e-4f);
     EXPECT_EQ(EvenSphereDistribution::Calculate(1, 0, 5), glm::vec3(0));
 }
 
