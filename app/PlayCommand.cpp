@@ -1,6 +1,9 @@
 #include "PlayCommand.h"
 
+#include "AdScenarioFile.h"
+#include "AdWatcher.h"
 #include "BootWatcher.h"
+#include "LoopWatcher.h"
 #include "ModuleWatcher.h"
 #include "Transcript.h"
 
@@ -9,9 +12,12 @@
 #include "framework/loading/IWaiter.h"
 #include "modules/model/user/User.h"
 
+#include "sdk/SdkStandIns.h"
+
 #include "engine/core/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/ui/Device.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +28,10 @@ namespace {
 
 // Simulated seconds the boot may take before the run gives up on it.
 constexpr double BootTimeLimit = 120.0;
+// Simulated seconds from the end of the boot to the first fight on the stage.
+constexpr double FirstFightTimeLimit = 30.0;
+// Long enough for the curtain to open over the first fight.
+constexpr int FramesOnTheFirstFight = 60;
 
 std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, std::ostream& out)
 {
@@ -29,11 +39,22 @@ std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options,
     if (!directory) return nullptr;
     auto store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName);
     if (!store) return nullptr;
-    if (options.fresh) {
-        for (const std::string& key : store->Keys()) store->DeleteKey(key);
-    }
+    // All keys or none: a run stopped half-way must not leave half a profile.
+    if (options.fresh && !store->DeleteAll()) return nullptr;
     out << "Progress is kept in " << directory->string() << (options.fresh ? " (starting fresh)" : "") << "\n";
+    if (store->IsReadOnly()) out << "That folder is read-only: progress made in this run will not be saved\n";
     return store;
+}
+
+// The phone and the ad networks of this run, before anything boots.
+bool SetUpDevice(const PlayOptions& options, Pinfray::Application& application)
+{
+    auto scenario = LoadAdScenario(options.ads);
+    if (!scenario) return false;
+    engine::Device::SetPlatform(options.platform == "iphone" ? engine::RuntimePlatform::IPhonePlayer : engine::RuntimePlatform::Android);
+    if (!scenario->online) engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    application.Sdks().ads.SetScenario(std::move(*scenario));
+    return true;
 }
 
 } // namespace
@@ -48,11 +69,14 @@ int Play(const PlayOptions& options, std::ostream& out)
     Transcript transcript(out, engine.Time());
     Pinfray::Application application(*progress);
     BootWatcher watcher(engine, transcript);
+    if (!SetUpDevice(options, application)) return 1;
 
     const auto started = std::chrono::steady_clock::now();
     application.Boot();
     engine::DiContainer& container = application.Context().Container();
     ModuleWatcher modules(container, transcript);
+    AdWatcher ads(container, application.Sdks().ads, transcript);
+    LoopWatcher loop(container, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
@@ -72,7 +96,13 @@ int Play(const PlayOptions& options, std::ostream& out)
         transcript.Line(fmt::format("player profile loaded: level {}, {} coins", user->Data().CurrentLevelIndex.Value() + 1, user->CoinsCount()));
     transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
         engine.Time().Elapsed(), wallSeconds * 1000.0));
-    return 0;
+
+    // There is no fight to play yet: the run ends once the first one is on the stage.
+    const int fightLimit = engine.Time().FrameCount() + static_cast<int>(FirstFightTimeLimit / engine.Time().FrameStep());
+    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) engine.Step();
+    engine.StepFrames(FramesOnTheFirstFight);
+    transcript.Line(loop.FightShown() ? "no fight can be played yet: stopping at the first one" : "the first fight never came; stopping");
+    return loop.FightShown() ? 0 : 1;
 }
 
 } // namespace app

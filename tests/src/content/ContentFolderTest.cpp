@@ -113,7 +113,7 @@ TEST_F(ContentFolderTest, EveryOtherFileIsInTheCatalogue)
     for (const std::filesystem::path& file : FilesUnder(Root)) {
         const std::string relative = Relative(file, Root);
         const bool loadedByName = relative == AssetCatalogue::FileName || IsUnder(file, Resources) ||
-            IsUnder(file, Translations) || IsUnder(file, Animators);
+            IsUnder(file, Translations) || IsUnder(file, Animators) || IsUnder(file, Root / "scenarios");
         EXPECT_TRUE(loadedByName || listed.contains(relative)) << relative << " is not listed in " << AssetCatalogue::FileName;
     }
 }

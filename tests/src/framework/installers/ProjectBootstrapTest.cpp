@@ -92,7 +92,8 @@ TEST_F(ProjectBootstrapTest, ATemplateInstallerThatDoesNotLoadIsLoggedByNameAndT
     unsetenv("PINFRAY_CONTENT_DIR");
 
     EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Resource 'Installers/Missing' not loaded"));
-    EXPECT_EQ(context.TemplateInstallers().size(), 2u);
+    // Every shipped installer but the missing one.
+    EXPECT_EQ(context.TemplateInstallers().size(), configs["m_prefabInstallers"].size() - 1);
     EXPECT_NE(context.Container().TryResolve<Orvex::Modules::Audio::IAudioManager>(), nullptr);
 }
 
