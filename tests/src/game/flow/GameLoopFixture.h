@@ -25,6 +25,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/ui/Device.h"
 #include "tests/engine/storage/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -78,11 +79,17 @@ protected:
 
     GameLoopFixture()
     {
+        // In the editor no mediated ad manager replaces the scripted ads.
+        engine::Device::SetPlatform(engine::RuntimePlatform::Editor);
         for (const auto& entry : std::filesystem::directory_iterator(content / "levels"))
             UseLevel(entry.path().stem().string(), "Tests.FightLevel");
     }
 
-    ~GameLoopFixture() override { engine.Scenes().DestroyAll(); }
+    ~GameLoopFixture() override
+    {
+        engine.Scenes().DestroyAll();
+        engine::Device::Reset();
+    }
 
     void UseLevel(const std::string& id, const std::string& type)
     {
