@@ -2,6 +2,10 @@
 
 #include "tools/math/ToolMath.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
+
 #include <algorithm>
 
 namespace Orvex::TechArt::Tools::Geometry {
@@ -11,6 +15,19 @@ namespace {
 constexpr float ShellTolerance = 0.001f;
 
 } // namespace
+
+std::shared_ptr<engine::Mesh> Convexer::Execute(const std::vector<const engine::MeshFilter*>& filters)
+{
+    std::vector<glm::vec3> points;
+    for (const engine::MeshFilter* filter : filters) {
+        if (!filter->SharedMesh()) continue;
+        const engine::Transform& transform = filter->GetTransform();
+        for (const glm::vec3& vertex : filter->SharedMesh()->Vertices()) points.push_back(transform.TransformPoint(vertex));
+    }
+    return Execute(std::move(points));
+}
+
+std::shared_ptr<engine::Mesh> Convexer::Execute(std::vector<glm::vec3> vertices) { return BuildHull(std::move(vertices)).ToMesh(); }
 
 SimpleMesh Convexer::BuildHull(std::vector<glm::vec3> vertices)
 {

@@ -5,8 +5,14 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <set>
 #include <vector>
+
+namespace engine {
+class Mesh;
+class MeshFilter;
+} // namespace engine
 
 namespace Orvex::TechArt::Tools::Geometry {
 
@@ -15,6 +21,10 @@ namespace Orvex::TechArt::Tools::Geometry {
 class Convexer {
 public:
     using Triangle = std::array<int, 3>;
+
+    // The hull of the world-space vertices of every filter's shared mesh.
+    static std::shared_ptr<engine::Mesh> Execute(const std::vector<const engine::MeshFilter*>& filters);
+    static std::shared_ptr<engine::Mesh> Execute(std::vector<glm::vec3> vertices);
 
     // One face a triangle with its own three vertices and the face normal; empty below three
     // distinct points.

@@ -1,5 +1,11 @@
 #include "tools/geometry/GasFireGenerator.h"
 
+#include "tools/geometry/MeshComponents.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
+
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,6 +39,18 @@ void GasFireGenerator::AddSegment(SimpleMesh& mesh, const SimpleMesh& segment, c
     mesh.AddUV(segment.GetUV(0), 0);
     const std::vector<glm::vec4> pivots(vertices.size(), matrix * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     mesh.AddUV(pivots, 1);
+}
+
+void GasFireGenerator::Reset()
+{
+    meshFilter = &RequireMeshComponents(GetSceneObject());
+    meshRenderer = GetComponent<engine::MeshRenderer>();
+}
+
+void GasFireGenerator::UpdateMesh()
+{
+    if (!meshFilter) Reset();
+    meshFilter->SetSharedMesh(BuildMesh().ToMesh());
 }
 
 SimpleMesh GasFireGenerator::BuildMesh() const

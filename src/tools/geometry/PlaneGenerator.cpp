@@ -1,8 +1,12 @@
 #include "tools/geometry/PlaneGenerator.h"
 
+#include "tools/geometry/MeshComponents.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +34,10 @@ void PlaneGenerator::OnValidate()
 {
     if (size == glm::vec2(0.0f)) size = {1.0f, 1.0f};
     if (segmentSize == glm::vec2(0.0f)) segmentSize = {1.0f, 1.0f};
+    Generate();
 }
+
+void PlaneGenerator::Generate() { RequireMeshComponents(GetSceneObject()).SetSharedMesh(BuildMesh().ToMesh()); }
 
 void PlaneGenerator::RepairGrid()
 {

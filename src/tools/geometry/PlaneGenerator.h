@@ -26,6 +26,8 @@ public:
 
     // An inspector edit: an all-zero size or segment size becomes (1, 1), then Generate().
     void OnValidate();
+    // The grid becomes the shared mesh of the object's mesh filter.
+    void Generate();
     // The grid with its vertices, triangles, normals and UV channel 0; sizes and segment sizes
     // below or at 0 are taken as 1 (logged).
     SimpleMesh BuildMesh();

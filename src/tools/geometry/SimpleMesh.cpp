@@ -2,6 +2,8 @@
 
 #include "tools/math/ToolMath.h"
 
+#include "engine/rendering/Mesh.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -42,6 +44,30 @@ void SimpleMesh::Append(const SimpleMesh& sm, const glm::mat4& modelToWorld)
         m_vertices.push_back(glm::vec3(modelToWorld * glm::vec4(sm.m_vertices[i], 1.0f)));
         m_normals.push_back(Math::Normalized(glm::vec3(modelToWorld * glm::vec4(sm.m_normals.at(i), 0.0f))));
     }
+}
+
+std::shared_ptr<engine::Mesh> SimpleMesh::ToMesh(std::shared_ptr<engine::Mesh> mesh) const
+{
+    if (!mesh) mesh = std::make_shared<engine::Mesh>();
+    mesh->Clear();
+    mesh->SetName(m_name);
+    // 16-bit indices reach 65535 vertices; long paths, big planes and batches go past that.
+    mesh->SetIndexFormat(VCount() > MaxVertices16 ? engine::IndexFormat::UInt32 : engine::IndexFormat::UInt16);
+    mesh->SetVertices(m_vertices);
+    mesh->SetTriangles(std::vector<std::uint32_t>(m_tris.begin(), m_tris.end()), 0);
+    mesh->SetNormals(m_normals);
+    if (!m_colors.empty()) mesh->SetColors(m_colors);
+    for (int channel = 0; channel < UVChannelCount(); ++channel) mesh->SetUVs(channel, m_uvs[channel]);
+    return mesh;
+}
+
+void SimpleMesh::FromMesh(const engine::Mesh& from)
+{
+    m_vertices = from.Vertices();
+    const std::vector<std::uint32_t>& tris = from.GetTriangles(0);
+    m_tris.assign(tris.begin(), tris.end());
+    m_normals = from.Normals();
+    for (int channel = 0; channel < UVChannelCount(); ++channel) m_uvs[channel] = from.GetUVs(channel);
 }
 
 std::vector<glm::vec4>& SimpleMesh::Channel(int index)

@@ -4,9 +4,14 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Mesh;
+}
 
 namespace Orvex::TechArt::Tools::Geometry {
 
@@ -15,6 +20,9 @@ namespace Orvex::TechArt::Tools::Geometry {
 // index error (std::out_of_range).
 class SimpleMesh {
 public:
+    // The most vertices 16-bit indices address.
+    static constexpr int MaxVertices16 = 65535;
+
     explicit SimpleMesh(std::string name = {})
         : m_name(std::move(name))
     {
@@ -42,10 +50,18 @@ public:
     // The lists themselves, for editing in place.
     void LinkVertices(std::vector<glm::vec3>*& link) { link = &m_vertices; }
     void LinkNormals(std::vector<glm::vec3>*& link) { link = &m_normals; }
+    void LinkTris(std::vector<int>*& link) { link = &m_tris; }
     void LinkUV(int index, std::vector<glm::vec4>*& uv) { uv = &Channel(index); }
 
     // Appends `sm` carried by modelToWorld; only the UV channels both meshes have are appended.
     void Append(const SimpleMesh& sm, const glm::mat4& modelToWorld);
+
+    // Writes everything into `mesh` (cleared first), or a new mesh; past 65535 vertices the
+    // mesh takes 32-bit indices.
+    std::shared_ptr<engine::Mesh> ToMesh(std::shared_ptr<engine::Mesh> mesh = nullptr) const;
+    // Takes the vertices, sub-mesh 0 and normals, and refills the UV channels this mesh has;
+    // colours and the channel count stay.
+    void FromMesh(const engine::Mesh& from);
 
 private:
     std::vector<glm::vec4>& Channel(int index);

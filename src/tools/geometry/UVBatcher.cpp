@@ -1,5 +1,9 @@
 #include "tools/geometry/UVBatcher.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
+
 #include <cmath>
 
 namespace Orvex::TechArt::Tools::Geometry {
@@ -35,6 +39,17 @@ std::vector<glm::vec4> UVBatcher::Pack(const std::vector<std::vector<glm::vec4>>
         for (const glm::vec4& uv : objectUVs[i]) packed.emplace_back(uv.x * cell.x + offset.x, uv.y * cell.y + offset.y, 0.0f, 0.0f);
     }
     return packed;
+}
+
+void UVBatcher::Batch(engine::Mesh& mesh, const std::vector<engine::SceneObject*>& gos, int index)
+{
+    std::vector<std::vector<glm::vec4>> objectUVs;
+    objectUVs.reserve(gos.size());
+    for (engine::SceneObject* go : gos) {
+        const auto* filter = go->GetComponent<engine::MeshFilter>();
+        objectUVs.push_back(filter && filter->SharedMesh() ? filter->SharedMesh()->GetUVs(index) : std::vector<glm::vec4>{});
+    }
+    mesh.SetUVs(index, Pack(objectUVs));
 }
 
 } // namespace Orvex::TechArt::Tools::Geometry
