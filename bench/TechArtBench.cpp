@@ -1,10 +1,14 @@
 #include "tools/bezier/BezierData.h"
+#include "tools/geometry/AreaBatcher.h"
 #include "tools/geometry/Convexer.h"
 #include "tools/geometry/Triangulator.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/constants.hpp>
@@ -56,5 +60,34 @@ void BM_MoveAlongPath(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(curve.Move(start, 1e6f, 0.01f));
 }
 BENCHMARK(BM_MoveAlongPath)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A scenery block of cubes on a 32 x 32 floor plan, batched again each time (the previous batch
+// is disposed first, as the editor's button does), with UVs and pivots merged.
+void BM_BatchCubes(benchmark::State& state)
+{
+    engine::Engine engine;
+    engine::SceneObject* root = engine::SceneObject::Create("Scenery");
+    auto* batcher = root->AddComponent<Geometry::AreaBatcher>();
+    batcher->boundingBox = {64.0f, 4.0f, 64.0f};
+    batcher->segmentCounts = {4, 1, 4};
+    batcher->settings = {false, true, false, {true, 1}};
+    batcher->OnValidate();
+
+    const std::shared_ptr<engine::Mesh> cube = engine::Mesh::Box(glm::vec3(1.0f));
+    const auto material = std::make_shared<engine::Material>(nullptr, "Rock");
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject* source = engine::SceneObject::Create("Cube", &root->GetTransform());
+        source->GetTransform().SetLocalPosition({static_cast<float>(i % 32) * 2.0f - 31.0f, 0.0f, static_cast<float>(i / 32) * 2.0f - 31.0f});
+        source->AddComponent<engine::MeshFilter>()->SetSharedMesh(cube);
+        source->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({material});
+    }
+    for (auto _ : state) {
+        batcher->Batch();
+        benchmark::DoNotOptimize(batcher->Patches().size());
+    }
+    state.counters["patches"] = static_cast<double>(batcher->Patches().size());
+}
+BENCHMARK(BM_BatchCubes)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "tools/eyes/EyesMovementSettings.h"
 #include "tools/textures/StampShader.h"
 #include "tools/textures/TextureRendererProps.h"
+#include "tools/ui/NonDrawingGraphic.h"
+#include "tools/ui/UIGradient.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace Orvex::TechArt::Tools {
@@ -14,6 +17,9 @@ void RegisterToolTypes()
     engine::TypeRegistry::Global().Register<Textures::TextureRendererProps>(
         "Orvex.TechArt.Tools.Textures.TextureRendererProps", "Pinfray");
     Textures::StampShader::Register();
+    auto& components = engine::ComponentRegistry::Global();
+    components.Register<Components::UI::UIGradient, engine::Behaviour>("Orvex.TechArt.Tools.Components.UI.UIGradient.UIGradient", "Pinfray");
+    components.Register<UI::NonDrawingGraphic, engine::Behaviour>("Orvex.TechArt.Tools.UI.NonDrawingGraphic", "Pinfray");
 }
 
 } // namespace Orvex::TechArt::Tools

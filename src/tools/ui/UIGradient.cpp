@@ -2,11 +2,20 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/serialization/codecs/GradientCodec.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Orvex::TechArt::Tools::Components::UI {
+
+const engine::FieldTable<UIGradient>& UIGradient::Fields()
+{
+    static const auto table = engine::FieldTable<UIGradient>{engine::Graphic::Fields()}
+                                  .Add("gradient", &UIGradient::m_gradient)
+                                  .Add("direction", &UIGradient::m_direction);
+    return table;
+}
 
 void UIGradient::SetGradient(std::optional<engine::Gradient> gradient)
 {

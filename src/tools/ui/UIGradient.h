@@ -11,6 +11,8 @@ namespace Orvex::TechArt::Tools::Components::UI {
 // pi/2 left to right. The graphic's own tint is replaced.
 class UIGradient : public engine::GeometryGraphic {
 public:
+    static const engine::FieldTable<UIGradient>& Fields();
+
     const std::optional<engine::Gradient>& GetGradient() const { return m_gradient; }
     void SetGradient(std::optional<engine::Gradient> gradient);
     float Direction() const { return m_direction; }

@@ -1,6 +1,9 @@
+#include "tools/ToolTypes.h"
 #include "tools/ui/NonDrawingGraphic.h"
 #include "tools/ui/UIGradient.h"
 
+#include "engine/EngineComponents.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/LogCapture.h"
@@ -12,6 +15,7 @@
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Orvex::TechArt::Tools::Components::UI::UIGradient;
 using Orvex::TechArt::Tools::UI::NonDrawingGraphic;
@@ -129,6 +133,40 @@ TEST_F(UIGradientTest, NonDrawingGraphicHasNoGeometryYetCatchesThePointer)
 
     const glm::vec2 centre = engine::Device::ScreenSize() * 0.5f;
     EXPECT_EQ(engine::GraphicRaycaster::Raycast(centre), graphic);
+}
+
+// A widget as content authors it: an invisible hit area over a gradient child.
+constexpr const char* GradientWidget = R"({"name": "Widget", "components": [
+    {"$type": "Engine.UI.RectTransform, Engine", "m_SizeDelta": [400, 400]},
+    {"$type": "Orvex.TechArt.Tools.UI.NonDrawingGraphic, Pinfray"}],
+  "children": [{"name": "Fill", "components": [
+    {"$type": "Engine.UI.RectTransform, Engine", "m_SizeDelta": [100, 100]},
+    {"$type": "Orvex.TechArt.Tools.Components.UI.UIGradient.UIGradient, Pinfray", "direction": 1.5707964,
+     "gradient": {"colorKeys": [{"color": {"r": 0, "g": 0, "b": 0, "a": 1}, "time": 0},
+                                {"color": {"r": 1, "g": 1, "b": 1, "a": 1}, "time": 1}],
+                  "alphaKeys": [{"alpha": 1, "time": 0}]}}]}]})";
+
+TEST_F(UIGradientTest, TemplatesCarryBothGraphicsWithTheirFields)
+{
+    engine::RegisterEngineComponents();
+    Orvex::TechArt::Tools::RegisterToolTypes();
+    std::string error;
+    const auto widget = engine::Template::Create(nlohmann::ordered_json::parse(GradientWidget), nullptr, error);
+    ASSERT_TRUE(widget) << error;
+    engine::SceneObject* root = widget->Instantiate(&canvas->GetTransform());
+    ASSERT_NE(root, nullptr);
+    NonDrawingGraphic* hitArea = root->GetComponent<NonDrawingGraphic>();
+    ASSERT_NE(hitArea, nullptr);
+    // Beside the child's fill, inside the widget.
+    EXPECT_EQ(engine::GraphicRaycaster::Raycast(engine::Device::ScreenSize() * 0.5f + glm::vec2(150.0f)), hitArea);
+
+    UIGradient* fill = root->GetTransform().GetChild(0)->GetSceneObject().GetComponent<UIGradient>();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_TRUE(fill->GetGradient().has_value());
+    fill->Rebuild();
+    const auto& vertices = fill->Geometry().Vertices();
+    EXPECT_EQ(vertices[0].color, Black);
+    EXPECT_EQ(vertices[3].color, White);
 }
 
 } // namespace
