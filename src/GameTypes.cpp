@@ -56,6 +56,7 @@
 #include "modules/ui3d/UIScreenSafeArea.h"
 #include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
+#include "tools/ToolTypes.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -186,6 +187,7 @@ void RegisterGameTypes()
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
     RegisterGameLoopTypes();
+    Orvex::TechArt::Tools::RegisterToolTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
