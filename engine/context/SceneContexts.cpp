@@ -1,4 +1,4 @@
-#include "engine/di/SceneContexts.h"
+#include "engine/context/SceneContexts.h"
 
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
