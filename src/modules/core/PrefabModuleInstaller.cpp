@@ -3,7 +3,7 @@
 #include "modules/core/loading/LoadModuleSceneCommand.h"
 
 #include "engine/di/DiContainer.h"
-#include "engine/di/SceneContext.h"
+#include "engine/context/SceneContext.h"
 
 namespace Orvex::Modules::Core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/di/MonoInstaller.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/serialization/FieldTable.h"
 
 namespace Orvex::GameCore {

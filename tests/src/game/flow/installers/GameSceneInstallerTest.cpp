@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
-#include "engine/di/SceneContexts.h"
+#include "engine/context/SceneContexts.h"
 #include "engine/log/LogCapture.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/context/SceneContext.h"
 #include "engine/core/Event.h"
-#include "engine/di/SceneContext.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/di/ContainerSceneLoader.h"
+#include "engine/context/ContainerSceneLoader.h"
 
 #include "engine/core/Engine.h"
 

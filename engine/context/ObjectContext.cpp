@@ -1,9 +1,9 @@
-#include "engine/di/ObjectContext.h"
+#include "engine/context/ObjectContext.h"
 
 #include "engine/assets/Template.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
-#include "engine/di/MonoInstaller.h"
 
 namespace engine {
 

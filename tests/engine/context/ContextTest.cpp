@@ -1,13 +1,13 @@
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
+#include "engine/context/ContainerSceneLoader.h"
+#include "engine/context/MonoInstaller.h"
+#include "engine/context/ObjectContext.h"
+#include "engine/context/SceneContexts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/IDisposable.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/ContainerSceneLoader.h"
-#include "engine/di/MonoInstaller.h"
-#include "engine/di/ObjectContext.h"
-#include "engine/di/SceneContexts.h"
 #include "engine/log/LogCapture.h"
 
 #include <gmock/gmock.h>

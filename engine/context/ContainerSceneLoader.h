@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/context/SceneContexts.h"
 #include "engine/core/Scene.h"
-#include "engine/di/SceneContexts.h"
 
 #include <memory>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "engine/di/SceneContexts.h"
+#include "engine/context/SceneContexts.h"
 
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/MonoInstaller.h"
+#include "engine/context/MonoInstaller.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "engine/di/ProjectContext.h"
+#include "engine/context/ProjectContext.h"
 
 #include "engine/assets/Template.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/MonoInstaller.h"
 #include "engine/log/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/di/SceneContext.h"
+#include "engine/context/SceneContext.h"
 
 #include "engine/core/Scene.h"
 

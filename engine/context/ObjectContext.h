@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/context/Context.h"
 #include "engine/core/Behaviour.h"
-#include "engine/di/Context.h"
 #include "engine/di/DiContainer.h"
 
 #include <memory>

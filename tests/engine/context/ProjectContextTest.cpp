@@ -1,9 +1,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
+#include "engine/context/MonoInstaller.h"
+#include "engine/context/ProjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/MonoInstaller.h"
-#include "engine/di/ProjectContext.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/di/Context.h"
+#include "engine/context/Context.h"
 #include "engine/di/DiContainer.h"
 
 namespace engine {
