@@ -100,21 +100,26 @@ void ReportProfile(benchmark::State& state, const std::string& text)
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// Runs `step` over and over on a profile of range(0) items kept in `store`.
+template <class Step>
+void RunOnProfile(benchmark::State& state, engine::IKeyValueStore& store, Step step)
+{
+    ProfileRun run(store, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(step(*run.user));
+    ReportProfile(state, run.Text());
+}
+
 void BM_SaveProfile(benchmark::State& state)
 {
     engine::MemoryKeyValueStore store;
-    ProfileRun run(store, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(run.user->Save());
-    ReportProfile(state, run.Text());
+    RunOnProfile(state, store, [](User& user) { return user.Save(); });
 }
 BENCHMARK(BM_SaveProfile)->Arg(20)->Arg(200)->Arg(2000);
 
 void BM_SaveProfileToSqlite(benchmark::State& state)
 {
     SqliteFile file;
-    ProfileRun run(*file.store, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(run.user->Save());
-    ReportProfile(state, run.Text());
+    RunOnProfile(state, *file.store, [](User& user) { return user.Save(); });
 }
 BENCHMARK(BM_SaveProfileToSqlite)->Arg(20)->Arg(200)->Arg(2000);
 
@@ -150,18 +155,14 @@ BENCHMARK(BM_RawDumpAndUpsert)->Arg(20)->Arg(200)->Arg(2000);
 void BM_LoadProfile(benchmark::State& state)
 {
     engine::MemoryKeyValueStore store;
-    ProfileRun run(store, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(run.user->Load());
-    ReportProfile(state, run.Text());
+    RunOnProfile(state, store, [](User& user) { return user.Load(); });
 }
 BENCHMARK(BM_LoadProfile)->Arg(20)->Arg(200)->Arg(2000);
 
 void BM_LoadProfileFromSqlite(benchmark::State& state)
 {
     SqliteFile file;
-    ProfileRun run(*file.store, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(run.user->Load());
-    ReportProfile(state, run.Text());
+    RunOnProfile(state, *file.store, [](User& user) { return user.Load(); });
 }
 BENCHMARK(BM_LoadProfileFromSqlite)->Arg(20)->Arg(200)->Arg(2000);
 

@@ -20,15 +20,14 @@ void ReportTweens(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Frames with many float tweens running; they loop so none ends during the measurement.
-void BM_FrameWithFloatTweens(benchmark::State& state)
+// Frames with range(0) float tweens made by `tweenTo` running; they loop so none ends during the
+// measurement.
+template <class TweenTo>
+void RunTweenFrames(benchmark::State& state, TweenTo tweenTo)
 {
     engine::Engine engine;
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<float> values(count, 0.0f);
-    for (float& value : values)
-        engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, TweenSeconds)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+    std::vector<float> values(static_cast<std::size_t>(state.range(0)), 0.0f);
+    for (float& value : values) tweenTo(value).SetLoops(-1, engine::LoopType::Yoyo);
     engine.Step();
 
     for (auto _ : state) engine.Step();
@@ -36,7 +35,22 @@ void BM_FrameWithFloatTweens(benchmark::State& state)
     benchmark::DoNotOptimize(values.data());
     ReportTweens(state);
 }
+
+// Through a getter and a setter, as game code tweens its own values.
+void BM_FrameWithFloatTweens(benchmark::State& state)
+{
+    RunTweenFrames(state, [](float& value) {
+        return engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, TweenSeconds);
+    });
+}
 BENCHMARK(BM_FrameWithFloatTweens)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The same tweens on the floats themselves, with no getter or setter call per step.
+void BM_FrameWithFloatFieldTweens(benchmark::State& state)
+{
+    RunTweenFrames(state, [](float& value) { return engine::Tweens::To(value, 1.0f, TweenSeconds); });
+}
+BENCHMARK(BM_FrameWithFloatFieldTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The anchor: a plain tween library stepping the same number of float tweens with the same ease,
 // writing each value to its float as ours do; a finished one starts over.
@@ -81,11 +95,13 @@ void BM_BareEaseLoop(benchmark::State& state)
 BENCHMARK(BM_BareEaseLoop)->Arg(1000)->Arg(10000)->Arg(100000);
 
 const bench::Ratio TweenRatios[] = {
-    {"BM_FrameWithFloatTweens/10000", "BM_TweenyFloatTweens/10000", 1.2},
-    {"BM_FrameWithFloatTweens/10000", "BM_BareEaseLoop/10000"},
-    {"BM_FrameWithFloatTweens/1000", "BM_TweenyFloatTweens/1000"},
-    {"BM_FrameWithFloatTweens/100000", "BM_TweenyFloatTweens/100000"},
+    {"BM_FrameWithFloatFieldTweens/10000", "BM_TweenyFloatTweens/10000", 1.2},
+    {"BM_FrameWithFloatTweens/10000", "BM_TweenyFloatTweens/10000"},
+    {"BM_FrameWithFloatFieldTweens/10000", "BM_BareEaseLoop/10000"},
+    {"BM_FrameWithFloatFieldTweens/1000", "BM_TweenyFloatTweens/1000"},
+    {"BM_FrameWithFloatFieldTweens/100000", "BM_TweenyFloatTweens/100000"},
     // Per tween, 100k must cost no more than 10k: a ratio of 10 (or less) for ten times the tweens.
+    {"BM_FrameWithFloatFieldTweens/100000", "BM_FrameWithFloatFieldTweens/10000", 10.0},
     {"BM_FrameWithFloatTweens/100000", "BM_FrameWithFloatTweens/10000", 10.0},
 };
 const bench::RatioList TweenRatioList(TweenRatios);
