@@ -57,6 +57,7 @@
 #include "modules/ui3d/UIScreenSafeArea.h"
 #include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
+#include "tools/ToolTypes.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -188,6 +189,7 @@ void RegisterGameTypes()
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
     RegisterGameLoopTypes();
+    Orvex::TechArt::Tools::RegisterToolTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
