@@ -27,7 +27,7 @@ Sequence& Sequence::Join(const Tween& tween)
     if (const auto runner = m_runner.lock())
         if (TweenCore* sequence = runner->Buildable(*this))
             if (TweenCore* child = runner->Adoptable(tween, *sequence))
-                runner->Place(*sequence, *child, sequence->lastItemStart);
+                runner->Place(*sequence, *child, runner->Extras(*sequence).lastItemStart);
     return *this;
 }
 
@@ -54,7 +54,7 @@ Sequence& Sequence::AppendInterval(float seconds)
 {
     if (const auto runner = m_runner.lock())
         if (TweenCore* sequence = runner->Buildable(*this)) {
-            sequence->lastItemStart = sequence->duration;
+            runner->Extras(*sequence).lastItemStart = sequence->duration;
             sequence->duration += NotNegative(seconds);
         }
     return *this;
@@ -65,7 +65,7 @@ Sequence& Sequence::PrependInterval(float seconds)
     if (const auto runner = m_runner.lock())
         if (TweenCore* sequence = runner->Buildable(*this)) {
             runner->Shift(*sequence, NotNegative(seconds));
-            sequence->lastItemStart = 0.0;
+            runner->Extras(*sequence).lastItemStart = 0.0;
         }
     return *this;
 }

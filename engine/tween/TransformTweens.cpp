@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -251,9 +252,10 @@ private:
     glm::quat m_start{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-Tween Run(Transform& transform, std::unique_ptr<TweenAction> action, float duration)
+template <class Action, class... Args>
+Tween Run(Transform& transform, float duration, Args&&... args)
 {
-    Tween tween = TweenRunner::Current().Create(std::move(action), duration);
+    Tween tween = TweenRunner::Current().Create<Action>(duration, transform, std::forward<Args>(args)...);
     tween.SetTarget(static_cast<const Object*>(&transform));
     return tween;
 }
@@ -272,7 +274,7 @@ Tween TransformTweens::LocalMove(Transform& transform, const glm::vec3& end, flo
 
 Tween TransformTweens::LocalMoveBy(Transform& transform, const glm::vec3& offset, float duration)
 {
-    return Run(transform, std::make_unique<MoveByAction>(transform, offset), duration);
+    return Run<MoveByAction>(transform, duration, offset);
 }
 
 Tween TransformTweens::Rotate(Transform& transform, const glm::vec3& euler, float duration, RotateMode mode)
@@ -301,7 +303,7 @@ Tween TransformTweens::LocalRotate(Transform& transform, const glm::quat& end, f
 
 Tween TransformTweens::RotateBy(Transform& transform, const glm::vec3& euler, float duration, TweenSpace space)
 {
-    return Run(transform, std::make_unique<RotateByAction>(transform, euler, space), duration);
+    return Run<RotateByAction>(transform, duration, euler, space);
 }
 
 Tween TransformTweens::Scale(Transform& transform, const glm::vec3& end, float duration)
@@ -316,14 +318,14 @@ Tween TransformTweens::Scale(Transform& transform, float end, float duration)
 
 Tween TransformTweens::Jump(Transform& transform, const glm::vec3& end, float height, int jumps, float duration)
 {
-    return Run(transform, std::make_unique<JumpAction>(transform, end, height, jumps), duration);
+    return Run<JumpAction>(transform, duration, end, height, jumps);
 }
 
 Tween TransformTweens::ShakeScale(Transform& transform, float duration, const glm::vec3& strength, int vibrato,
     float randomness, bool fadeOut)
 {
     ShakeOffsets offsets(Engine::Current().Random(), duration, strength, vibrato, randomness, fadeOut);
-    return Run(transform, std::make_unique<ShakeScaleAction>(transform, std::move(offsets)), duration)
+    return Run<ShakeScaleAction>(transform, duration, std::move(offsets))
         .SetEase(Ease::Linear);
 }
 
@@ -331,18 +333,18 @@ Tween TransformTweens::ShakeRotation(Transform& transform, float duration, const
     float randomness, bool fadeOut)
 {
     ShakeOffsets offsets(Engine::Current().Random(), duration, strength, vibrato, randomness, fadeOut);
-    return Run(transform, std::make_unique<ShakeRotationAction>(transform, std::move(offsets)), duration)
+    return Run<ShakeRotationAction>(transform, duration, std::move(offsets))
         .SetEase(Ease::Linear);
 }
 
 Tween TransformTweens::Path(Transform& transform, std::span<const glm::vec3> points, float duration)
 {
-    return Run(transform, std::make_unique<PathAction>(transform, points, TweenSpace::World), duration);
+    return Run<PathAction>(transform, duration, points, TweenSpace::World);
 }
 
 Tween TransformTweens::LocalPath(Transform& transform, std::span<const glm::vec3> points, float duration)
 {
-    return Run(transform, std::make_unique<PathAction>(transform, points, TweenSpace::Local), duration);
+    return Run<PathAction>(transform, duration, points, TweenSpace::Local);
 }
 
 } // namespace engine

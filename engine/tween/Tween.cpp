@@ -116,7 +116,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve)
 {
     std::shared_ptr<TweenRunner> runner;
     if (TweenCore* tween = Resolve(runner)) {
-        tween->curve.keys.assign(curve.keys.begin(), curve.keys.end());
+        runner->Extras(*tween).curve.keys.assign(curve.keys.begin(), curve.keys.end());
         tween->useCurve = true;
     }
     return *this;
@@ -140,8 +140,9 @@ Tween& Tween::SetId(int id)
 {
     std::shared_ptr<TweenRunner> runner;
     if (TweenCore* tween = Resolve(runner)) {
-        tween->intId = id;
-        tween->hasIntId = true;
+        TweenExtras& extras = runner->Extras(*tween);
+        extras.intId = id;
+        extras.hasIntId = true;
     }
     return *this;
 }
@@ -150,8 +151,9 @@ Tween& Tween::SetId(std::string id)
 {
     std::shared_ptr<TweenRunner> runner;
     if (TweenCore* tween = Resolve(runner)) {
-        tween->stringId = std::move(id);
-        tween->hasStringId = true;
+        TweenExtras& extras = runner->Extras(*tween);
+        extras.stringId = std::move(id);
+        extras.hasStringId = true;
     }
     return *this;
 }
@@ -160,7 +162,7 @@ Tween& Tween::SetTarget(const Object* target)
 {
     std::shared_ptr<TweenRunner> runner;
     if (TweenCore* tween = Resolve(runner)) {
-        tween->target = target;
+        runner->Extras(*tween).target = target;
         tween->watchesTarget = target != nullptr;
         tween->targetId = target ? target->Id() : ObjectId{};
     }
@@ -171,42 +173,47 @@ Tween& Tween::SetTarget(const void* target)
 {
     std::shared_ptr<TweenRunner> runner;
     if (TweenCore* tween = Resolve(runner)) {
-        tween->target = target;
+        runner->Extras(*tween).target = target;
         tween->watchesTarget = false;
     }
     return *this;
 }
 
-Tween& Tween::SetCallback(std::function<void()> TweenCore::*slot, std::function<void()> callback)
+Tween& Tween::SetCallback(std::function<void()> TweenExtras::*slot, std::function<void()> callback)
 {
     std::shared_ptr<TweenRunner> runner;
-    if (TweenCore* tween = Resolve(runner)) tween->*slot = std::move(callback);
+    if (TweenCore* tween = Resolve(runner)) {
+        TweenExtras& extras = runner->Extras(*tween);
+        extras.*slot = std::move(callback);
+        // Steps look at the flag, not the callback, so they stay on the tween's own record.
+        tween->hasOnUpdate = static_cast<bool>(extras.onUpdate);
+    }
     return *this;
 }
 
 Tween& Tween::OnStart(std::function<void()> callback)
 {
-    return SetCallback(&TweenCore::onStart, std::move(callback));
+    return SetCallback(&TweenExtras::onStart, std::move(callback));
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback)
 {
-    return SetCallback(&TweenCore::onUpdate, std::move(callback));
+    return SetCallback(&TweenExtras::onUpdate, std::move(callback));
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback)
 {
-    return SetCallback(&TweenCore::onStepComplete, std::move(callback));
+    return SetCallback(&TweenExtras::onStepComplete, std::move(callback));
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback)
 {
-    return SetCallback(&TweenCore::onComplete, std::move(callback));
+    return SetCallback(&TweenExtras::onComplete, std::move(callback));
 }
 
 Tween& Tween::OnKill(std::function<void()> callback)
 {
-    return SetCallback(&TweenCore::onKill, std::move(callback));
+    return SetCallback(&TweenExtras::onKill, std::move(callback));
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@ class Object;
 class TweenRunner;
 struct AnimationCurve;
 struct TweenCore;
+struct TweenExtras;
 
 enum class LoopType {
     Restart,     // every loop starts again from the start
@@ -73,7 +74,7 @@ public:
     Tween& OnKill(std::function<void()> callback);
 
 private:
-    Tween& SetCallback(std::function<void()> TweenCore::*slot, std::function<void()> callback);
+    Tween& SetCallback(std::function<void()> TweenExtras::*slot, std::function<void()> callback);
 
 protected:
     friend class TweenRunner;

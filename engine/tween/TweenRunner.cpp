@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -71,7 +72,10 @@ TweenCore& TweenRunner::Allocate(bool isSequence)
         m_free.pop_back();
     } else {
         index = m_slotCount++;
-        if (index % SlotsPerBlock == 0) m_blocks.push_back(std::make_unique<TweenCore[]>(SlotsPerBlock));
+        if (index % SlotsPerBlock == 0) {
+            m_blocks.push_back(std::make_unique<TweenCore[]>(SlotsPerBlock));
+            m_extraBlocks.push_back(std::make_unique<TweenExtras[]>(SlotsPerBlock));
+        }
         Slot(index).index = index;
     }
     TweenCore& tween = Slot(index);
@@ -84,20 +88,32 @@ TweenCore& TweenRunner::Allocate(bool isSequence)
     return tween;
 }
 
+TweenCore& TweenRunner::AllocateTween(float duration)
+{
+    TweenCore& tween = Allocate(false);
+    tween.duration = std::max(0.0f, duration);
+    return tween;
+}
+
 void TweenRunner::Release(TweenCore& tween)
 {
-    for (const SequenceItem& item : tween.items)
+    for (const SequenceItem& item : Extras(tween).items)
         if (item.tween != NoTween) Release(Slot(item.tween));
 
     // Everything but the slot's identity goes back to its defaults.
     const std::uint32_t index = tween.index;
     const std::uint32_t generation = tween.generation;
     const std::uint32_t listStamp = tween.listStamp;
-    tween = TweenCore{};
+    // The action and callbacks go first, while the slot still reads as a dead tween: their
+    // destructors may run code that looks it up. What is left is plain data.
+    tween.action.Reset();
+    Extras(tween) = TweenExtras{};
+    std::destroy_at(&tween);
+    std::construct_at(&tween);
     tween.index = index;
     tween.generation = generation;
     tween.listStamp = listStamp;
-    m_free.push_back(tween.index);
+    m_free.push_back(index);
 }
 
 void TweenRunner::FlushReleases()
@@ -166,15 +182,15 @@ void TweenRunner::MarkDead(TweenCore& tween)
 {
     tween.alive = false;
     ++tween.generation;
-    for (const SequenceItem& item : tween.items)
+    for (const SequenceItem& item : Extras(tween).items)
         if (item.tween != NoTween) MarkDead(Slot(item.tween));
 }
 
 void TweenRunner::FireKills(TweenCore& tween)
 {
-    for (const SequenceItem& item : tween.items)
+    for (const SequenceItem& item : Extras(tween).items)
         if (item.tween != NoTween) FireKills(Slot(item.tween));
-    Fire(tween.onKill);
+    Fire(Extras(tween).onKill);
 }
 
 void TweenRunner::CompleteRoot(TweenCore& root)
@@ -207,9 +223,8 @@ void TweenRunner::Pause(const Tween& handle, bool paused)
 
 Tween TweenRunner::Create(std::unique_ptr<TweenAction> action, float duration)
 {
-    TweenCore& tween = Allocate(false);
-    tween.action = std::move(action);
-    tween.duration = std::max(0.0f, duration);
+    TweenCore& tween = AllocateTween(duration);
+    tween.action.Adopt(std::move(action));
     return Tween(weak_from_this(), tween.index, tween.generation);
 }
 
@@ -260,25 +275,28 @@ void TweenRunner::Place(TweenCore& sequence, TweenCore& child, double start)
     child.parent = sequence.index;
     ++child.listStamp; // the sequence drives it from now on
     --m_activeRoots;
-    const auto at = std::upper_bound(sequence.items.begin(), sequence.items.end(), start,
-        [](double time, const SequenceItem& item) { return time < item.start; });
-    sequence.items.insert(at, SequenceItem{start, child.index, nullptr});
+    Insert(Extras(sequence), SequenceItem{start, child.index, nullptr});
     sequence.duration = std::max(sequence.duration, start + child.Span());
-    sequence.lastItemStart = start;
 }
 
 void TweenRunner::AddCallback(TweenCore& sequence, double start, std::function<void()> callback)
 {
-    const auto at = std::upper_bound(sequence.items.begin(), sequence.items.end(), start,
-        [](double time, const SequenceItem& item) { return time < item.start; });
-    sequence.items.insert(at, SequenceItem{start, NoTween, std::move(callback)});
+    Insert(Extras(sequence), SequenceItem{start, NoTween, std::move(callback)});
     sequence.duration = std::max(sequence.duration, start);
+}
+
+void TweenRunner::Insert(TweenExtras& sequence, SequenceItem item)
+{
+    const double start = item.start;
+    const auto at = std::upper_bound(sequence.items.begin(), sequence.items.end(), start,
+        [](double time, const SequenceItem& placed) { return time < placed.start; });
+    sequence.items.insert(at, std::move(item));
     sequence.lastItemStart = start;
 }
 
 void TweenRunner::Shift(TweenCore& sequence, double seconds)
 {
-    for (SequenceItem& item : sequence.items) item.start += seconds;
+    for (SequenceItem& item : Extras(sequence).items) item.start += seconds;
     sequence.duration += seconds;
 }
 
@@ -349,7 +367,7 @@ void TweenRunner::Goto(TweenCore& tween, double time)
         if (!forward || played < -TimeEpsilon) return;
         tween.started = true;
         if (tween.action && TargetAlive(tween)) tween.action->Start();
-        Fire(tween.onStart);
+        Fire(Extras(tween).onStart);
         if (Interrupted(tween)) return;
     }
 
@@ -358,7 +376,7 @@ void TweenRunner::Goto(TweenCore& tween, double time)
     bool complete = true;
     if (tween.duration > 0.0 && (tween.loops < 0 || played < tween.duration * tween.loops - TimeEpsilon)) {
         const double clamped = std::max(played, 0.0);
-        loop = static_cast<int>(std::floor((clamped + TimeEpsilon) / tween.duration));
+        loop = LoopAt(tween, clamped + TimeEpsilon);
         position = std::clamp(clamped - loop * tween.duration, 0.0, tween.duration);
         complete = false;
     } else if (tween.duration > 0.0) {
@@ -372,21 +390,24 @@ void TweenRunner::Goto(TweenCore& tween, double time)
                     * tween.duration);
             if (Interrupted(tween)) return;
         }
-        Fire(tween.onStepComplete);
+        Fire(Extras(tween).onStepComplete);
         if (Interrupted(tween)) return;
         ++tween.loop;
         if (tween.isSequence && tween.loopType != LoopType::Yoyo) {
-            for (const SequenceItem& item : tween.items)
+            TweenExtras& sequence = Extras(tween);
+            for (const SequenceItem& item : sequence.items)
                 if (item.tween != NoTween) Rewind(Slot(item.tween));
-            tween.cursor = BeforeStart;
+            sequence.cursor = BeforeStart;
         }
     }
     tween.loop = loop;
 
     ApplyPosition(tween, loop, position);
     if (Interrupted(tween)) return;
-    Fire(tween.onUpdate);
-    if (Interrupted(tween)) return;
+    if (tween.hasOnUpdate) {
+        Fire(Extras(tween).onUpdate);
+        if (Interrupted(tween)) return;
+    }
 
     if (!complete) {
         tween.completed = false;
@@ -394,9 +415,24 @@ void TweenRunner::Goto(TweenCore& tween, double time)
     }
     if (tween.completed) return;
     tween.completed = true;
-    Fire(tween.onStepComplete);
+    Fire(Extras(tween).onStepComplete);
     if (Interrupted(tween)) return;
-    Fire(tween.onComplete);
+    Fire(Extras(tween).onComplete);
+}
+
+// The loop that played time `reached` (tolerance included) falls in: floor(reached / duration),
+// found by comparing against the bounds of the last loop found while it stays clearly inside them.
+int TweenRunner::LoopAt(TweenCore& tween, double reached)
+{
+    if (reached >= tween.loopFloor && reached < tween.loopCeiling) return tween.timedLoop;
+    const int loop = static_cast<int>(std::floor(reached / tween.duration));
+    // The margin is far wider than the rounding of the division and the products, so every time
+    // inside the bounds divides to this same loop.
+    constexpr double Margin = 1e-9;
+    tween.timedLoop = loop;
+    tween.loopFloor = loop == 0 ? 0.0 : loop * tween.duration * (1.0 + Margin);
+    tween.loopCeiling = (loop + 1.0) * tween.duration * (1.0 - Margin);
+    return loop;
 }
 
 void TweenRunner::ApplyPosition(TweenCore& tween, int loop, double position)
@@ -416,15 +452,17 @@ void TweenRunner::ApplyPosition(TweenCore& tween, int loop, double position)
 
 void TweenRunner::DriveChildren(TweenCore& sequence, double to)
 {
-    const double from = sequence.cursor;
-    sequence.cursor = to;
+    TweenExtras& extras = Extras(sequence);
+    const double from = extras.cursor;
+    extras.cursor = to;
     const bool forward = to >= from;
-    const std::size_t count = sequence.items.size();
+    const std::vector<SequenceItem>& items = extras.items;
+    const std::size_t count = items.size();
     // A callback passed on the way runs at its own time: the tweens placed before it are
     // brought up to that time first, so a long step keeps everything in time order.
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t i = forward ? n : count - 1 - n;
-        const SequenceItem& item = sequence.items[i];
+        const SequenceItem& item = items[i];
         if (item.tween != NoTween || !Passes(item.start, from, to, forward)) continue;
         DriveTweens(sequence, item.start, forward, n);
         if (Interrupted(sequence)) return;
@@ -436,9 +474,10 @@ void TweenRunner::DriveChildren(TweenCore& sequence, double to)
 
 void TweenRunner::DriveTweens(TweenCore& sequence, double to, bool forward, std::size_t itemCount)
 {
-    const std::size_t count = sequence.items.size();
+    const std::vector<SequenceItem>& items = Extras(sequence).items;
+    const std::size_t count = items.size();
     for (std::size_t n = 0; n < itemCount; ++n) {
-        const SequenceItem& item = sequence.items[forward ? n : count - 1 - n];
+        const SequenceItem& item = items[forward ? n : count - 1 - n];
         if (item.tween == NoTween) continue;
         TweenCore& child = Slot(item.tween);
         const double local = std::clamp(to - item.start, 0.0, child.Span());
@@ -467,14 +506,15 @@ void TweenRunner::Rewind(TweenCore& tween)
     tween.time = BeforeStart;
     tween.loop = 0;
     tween.completed = false;
-    tween.cursor = BeforeStart;
-    for (const SequenceItem& item : tween.items)
+    TweenExtras& extras = Extras(tween);
+    extras.cursor = BeforeStart;
+    for (const SequenceItem& item : extras.items)
         if (item.tween != NoTween) Rewind(Slot(item.tween));
 }
 
 double TweenRunner::Eased(const TweenCore& tween, double progress) const
 {
-    if (tween.useCurve) return tween.curve.Evaluate(static_cast<float>(progress));
+    if (tween.useCurve) return Extras(tween).curve.Evaluate(static_cast<float>(progress));
     // Kept in double so long sequences place their callbacks exactly.
     if (tween.ease == Ease::Linear) return progress;
     return EvaluateEase(tween.ease, static_cast<float>(progress), tween.overshoot, tween.period);
@@ -497,7 +537,7 @@ void TweenRunner::Fire(const std::function<void()>& callback)
 
 // ---- Global operations ----
 
-int TweenRunner::EndRoots(const std::function<bool(const TweenCore&)>& match, bool complete)
+int TweenRunner::EndRoots(const std::function<bool(const TweenCore&, const TweenExtras&)>& match, bool complete)
 {
     BusyScope busy(*this);
     // Collected first: ending one tween may start or end others.
@@ -505,7 +545,7 @@ int TweenRunner::EndRoots(const std::function<bool(const TweenCore&)>& match, bo
     for (const std::vector<RootEntry>& list : m_roots)
         for (const RootEntry entry : list) {
             const TweenCore& tween = Slot(entry.index);
-            if (IsListed(tween, entry) && match(tween))
+            if (IsListed(tween, entry) && match(tween, Extras(tween)))
                 matches.push_back(Tween(weak_from_this(), tween.index, tween.generation));
         }
     int ended = 0;
@@ -530,9 +570,9 @@ int TweenRunner::KillTarget(const void* target, bool complete)
 {
     if (!target) return 0;
     return EndRoots(
-        [target](const TweenCore& tween) {
+        [target](const TweenCore& tween, const TweenExtras& extras) {
             // A watched object that is gone no longer owns the address.
-            return tween.target == target
+            return extras.target == target
                 && (!tween.watchesTarget || static_cast<const void*>(Object::Find(tween.targetId)) == target);
         },
         complete);
@@ -540,17 +580,20 @@ int TweenRunner::KillTarget(const void* target, bool complete)
 
 int TweenRunner::KillId(int id, bool complete)
 {
-    return EndRoots([id](const TweenCore& tween) { return tween.hasIntId && tween.intId == id; }, complete);
+    return EndRoots([id](const TweenCore&, const TweenExtras& extras) { return extras.hasIntId && extras.intId == id; },
+        complete);
 }
 
 int TweenRunner::KillId(std::string_view id, bool complete)
 {
-    return EndRoots([id](const TweenCore& tween) { return tween.hasStringId && tween.stringId == id; }, complete);
+    return EndRoots(
+        [id](const TweenCore&, const TweenExtras& extras) { return extras.hasStringId && extras.stringId == id; },
+        complete);
 }
 
 int TweenRunner::KillAll(bool complete)
 {
-    return EndRoots([](const TweenCore&) { return true; }, complete);
+    return EndRoots([](const TweenCore&, const TweenExtras&) { return true; }, complete);
 }
 
 } // namespace engine

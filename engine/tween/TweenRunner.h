@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,14 @@ public:
     static TweenRunner& Of(Engine& engine);
 
     Tween Create(std::unique_ptr<TweenAction> action, float duration);
+    // The same, with the action built in place: small actions live inside the tween's record.
+    template <class Action, class... Args>
+    Tween Create(float duration, Args&&... args)
+    {
+        TweenCore& tween = AllocateTween(duration);
+        tween.action.Emplace<Action>(std::forward<Args>(args)...);
+        return Tween(weak_from_this(), tween.index, tween.generation);
+    }
     Sequence CreateSequence();
 
     // These act on tweens that are not inside a sequence and return how many they ended.
@@ -74,6 +83,7 @@ private:
     };
 
     TweenCore& Allocate(bool isSequence);
+    TweenCore& AllocateTween(float duration);
     void Release(TweenCore& tween);
     void FlushReleases();
     std::vector<RootEntry>& RootList(UpdateType type) { return m_roots[static_cast<int>(type)]; }
@@ -94,6 +104,7 @@ private:
     TweenCore* Adoptable(const Tween& handle, const TweenCore& sequence);
     void Place(TweenCore& sequence, TweenCore& child, double start);
     void AddCallback(TweenCore& sequence, double start, std::function<void()> callback);
+    static void Insert(TweenExtras& sequence, SequenceItem item);
     void Shift(TweenCore& sequence, double seconds);
 
     // Playback.
@@ -101,6 +112,7 @@ private:
     void Advance(TweenCore& root, double seconds);
     void CompleteNow(TweenCore& root);
     void Goto(TweenCore& tween, double time);
+    static int LoopAt(TweenCore& tween, double reached);
     void ApplyPosition(TweenCore& tween, int loop, double position);
     void DriveChildren(TweenCore& sequence, double to);
     // Moves the first `itemCount` items' tweens, counted in the direction of travel, to `to`.
@@ -114,13 +126,22 @@ private:
     void MarkDead(TweenCore& tween);
     void FireKills(TweenCore& tween);
 
-    int EndRoots(const std::function<bool(const TweenCore&)>& match, bool complete);
+    int EndRoots(const std::function<bool(const TweenCore&, const TweenExtras&)>& match, bool complete);
 
     Engine& m_engine;
     // Slots sit side by side in fixed blocks, so they never move once made.
     static constexpr std::uint32_t SlotsPerBlock = 256;
     TweenCore& Slot(std::uint32_t index) { return m_blocks[index / SlotsPerBlock][index % SlotsPerBlock]; }
+    TweenExtras& Extras(const TweenCore& tween)
+    {
+        return m_extraBlocks[tween.index / SlotsPerBlock][tween.index % SlotsPerBlock];
+    }
+    const TweenExtras& Extras(const TweenCore& tween) const
+    {
+        return m_extraBlocks[tween.index / SlotsPerBlock][tween.index % SlotsPerBlock];
+    }
     std::vector<std::unique_ptr<TweenCore[]>> m_blocks;
+    std::vector<std::unique_ptr<TweenExtras[]>> m_extraBlocks;
     std::uint32_t m_slotCount = 0;
     std::vector<std::uint32_t> m_free;
     std::vector<std::uint32_t> m_released;

@@ -7,7 +7,6 @@
 #include "engine/tween/ValueTweenAction.h"
 
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <type_traits>
 
@@ -25,8 +24,7 @@ public:
     static Tween To(std::type_identity_t<std::function<T()>> getter,
         std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float duration)
     {
-        return TweenRunner::Current().Create(
-            std::make_unique<ValueTweenAction<T>>(std::move(getter), std::move(setter), end), duration);
+        return TweenRunner::Current().Create<ValueTweenAction<T>>(duration, std::move(getter), std::move(setter), end);
     }
 
     // A property of `target`, read and written through its getter and setter (member functions
@@ -36,9 +34,8 @@ public:
     template <class Target, class Getter, class Setter, TweenValue T>
     static Tween To(Target& target, Getter getter, Setter setter, const T& end, float duration)
     {
-        Tween tween = TweenRunner::Current().Create(
-            std::make_unique<PropertyTweenAction<Target, Getter, Setter, T>>(target, std::move(getter), std::move(setter), end),
-            duration);
+        Tween tween = TweenRunner::Current().Create<PropertyTweenAction<Target, Getter, Setter, T>>(
+            duration, target, std::move(getter), std::move(setter), end);
         if constexpr (std::is_base_of_v<Object, Target>) return tween.SetTarget(static_cast<const Object*>(&target));
         else return tween.SetTarget(static_cast<const void*>(&target));
     }
@@ -49,7 +46,7 @@ public:
     static Tween To(T& field, const T& end, float duration)
     {
         return TweenRunner::Current()
-            .Create(std::make_unique<FieldTweenAction<T>>(field, end), duration)
+            .Create<FieldTweenAction<T>>(duration, field, end)
             .SetTarget(static_cast<const void*>(&field));
     }
 

@@ -219,6 +219,21 @@ TEST_F(SequenceTest, LoopsReplayTheTimeline)
     EXPECT_FLOAT_EQ(value, 0.0f);
 }
 
+TEST_F(SequenceTest, AYoyoReplaysALoopingTweenBackwardsFrameForFrame)
+{
+    Tween looping = Tweens::To(value, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2);
+    Tweens::NewSequence().Append(looping).SetLoops(2, LoopType::Yoyo);
+    std::vector<float> values{value};
+    for (int frame = 0; frame < 16; ++frame) {
+        engine.Step();
+        values.push_back(value);
+    }
+    // Back across the nested tween's own loop boundary, each frame mirrors one on the way out.
+    for (std::size_t k = 1; k < 8; ++k) EXPECT_EQ(values[8 + k], values[8 - k]) << "frame " << 8 + k;
+    EXPECT_FLOAT_EQ(values[4], 0.0f);
+    EXPECT_FLOAT_EQ(values[8], 10.0f);
+}
+
 TEST_F(SequenceTest, TheSequenceEaseWarpsItsTimeline)
 {
     Tweens::NewSequence().Append(Step("a", 1.0f, 1.0f)).SetEase(Ease::InQuad);

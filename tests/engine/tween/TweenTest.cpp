@@ -421,3 +421,30 @@ TEST_F(TweenTest, EachEngineRunsItsOwnTweens)
 }
 
 } // namespace
+
+TEST_F(TweenTest, AnEndlessLoopAsLongAsTheFrameEndsOnceEveryFrame)
+{
+    // Float frame steps never sum to the loop length exactly; each boundary must still fall in
+    // the frame that reaches it, however many loops have gone by.
+    engine.Time().SetFrameStep(0.1f);
+    int steps = 0;
+    Tweens::To(value, 1.0f, 0.1f).SetEase(Ease::Linear).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    for (int frame = 1; frame <= 3000; ++frame) {
+        engine.Step();
+        ASSERT_EQ(steps, frame) << "frame " << frame;
+        ASSERT_NEAR(value, 0.0f, 1e-3f) << "frame " << frame;
+    }
+}
+
+TEST_F(TweenTest, AnEndedTweenLetsGoOfWhatItsActionHolds)
+{
+    // Float actions live inside the tween's record, colour ones on the heap: both must be freed.
+    auto held = std::make_shared<int>(0);
+    Color colour;
+    Tweens::To([held] { return 0.0f; }, [held](float) {}, 1.0f, 0.5f);
+    Tweens::To([held] { return Color{}; }, [held, &colour](const Color& c) { colour = c; }, Color{1, 1, 1, 1}, 0.5f);
+    EXPECT_EQ(held.use_count(), 5);
+    engine.StepFrames(3);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(colour, (Color{1, 1, 1, 1}));
+}
