@@ -2,6 +2,8 @@
 
 #include "BootWatcher.h"
 #include "ModuleWatcher.h"
+#include "SdkStandIns.h"
+#include "ServicesWatcher.h"
 #include "Transcript.h"
 
 #include "Application.h"
@@ -16,6 +18,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace app {
 namespace {
@@ -23,36 +28,62 @@ namespace {
 // Simulated seconds the boot may take before the run gives up on it.
 constexpr double BootTimeLimit = 120.0;
 
-std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, std::ostream& out)
+std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, const std::filesystem::path& directory, std::ostream& out)
 {
-    const auto directory = engine::DataDirectory::Resolve(options.dataDir);
-    if (!directory) return nullptr;
-    auto store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName);
+    auto store = engine::SqliteKeyValueStore::Open(directory / engine::DataDirectory::StoreFileName);
     if (!store) return nullptr;
     if (options.fresh) {
         for (const std::string& key : store->Keys()) store->DeleteKey(key);
+        // A new player is a new installation: the SDK's kept remote values go too.
+        std::error_code ignored;
+        std::filesystem::remove(directory / sdk::FirebaseSdk::ActivatedFileName, ignored);
     }
-    out << "Progress is kept in " << directory->string() << (options.fresh ? " (starting fresh)" : "") << "\n";
+    out << "Progress is kept in " << directory.string() << (options.fresh ? " (starting fresh)" : "") << "\n";
     return store;
+}
+
+// The fetch fails at once unless a file says otherwise.
+std::optional<sdk::FirebaseScenario> ReadRemoteConfig(const PlayOptions& options, std::ostream& out)
+{
+    sdk::FirebaseScenario scenario;
+    if (options.remoteConfig.empty()) return scenario;
+    std::ifstream stream(options.remoteConfig, std::ios::binary);
+    if (!stream) {
+        out << "Cannot read the remote config " << options.remoteConfig.string() << "\n";
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto read = sdk::FirebaseScenario::FromJson(text, error);
+    if (!read) out << "The remote config " << options.remoteConfig.string() << " is not usable: " << error << "\n";
+    return read;
 }
 
 } // namespace
 
 int Play(const PlayOptions& options, std::ostream& out)
 {
-    const auto progress = OpenProgress(options, out);
+    const auto directory = engine::DataDirectory::Resolve(options.dataDir);
+    if (!directory) return 1;
+    auto remoteConfig = ReadRemoteConfig(options, out);
+    if (!remoteConfig) return 1;
+    const auto progress = OpenProgress(options, *directory, out);
     if (!progress) return 1;
 
     engine::Engine engine;
     engine.Random().InitState(options.seed);
     Transcript transcript(out, engine.Time());
+    const auto standIns = SdkStandIns::Create(*directory, std::move(*remoteConfig));
+    if (!standIns) return 1;
     Pinfray::Application application(*progress);
+    application.Context().Installers().push_back(standIns->Installer());
     BootWatcher watcher(engine, transcript);
 
     const auto started = std::chrono::steady_clock::now();
     application.Boot();
     engine::DiContainer& container = application.Context().Container();
     ModuleWatcher modules(container, transcript);
+    ServicesWatcher services(container, *standIns, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
@@ -60,6 +91,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     while (!watcher.BootDone() && engine.Time().FrameCount() < frameLimit) {
         engine.Step();
         watcher.Look();
+        services.Look();
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

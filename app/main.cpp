@@ -28,6 +28,9 @@ int main(int argc, char** argv)
     CLI::App* playCommand = cli.add_subcommand("play", "Boot the game headless and run its frame loop");
     playCommand->add_option("--seed", play.seed, "Seed of every random choice")->capture_default_str();
     playCommand->add_flag("--fresh", play.fresh, "Forget saved progress and start as a new player");
+    playCommand->add_option("--remote-config", play.remoteConfig,
+        "JSON file of how the remote-config fetch goes: dependency status, outcome, delay, group id and values "
+        "(default: the fetch fails at once)");
 
     app::StoreOptions store;
     CLI::App* storeCommand = cli.add_subcommand("store", "Look at or repair saved progress, key by key");

@@ -1,10 +1,12 @@
 #include "services/firebase/FirebaseEventsHandler.h"
 
 #include "services/analytics/IAnalytics.h"
+#include "services/firebase/CustomFirebaseManager.h"
 
 #include "sdk/firebase/FirebaseSdk.h"
 
 #include "engine/core/BuildInfo.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 
@@ -27,12 +29,23 @@ std::string ValueOf(const ConfigIssue& issue, std::string_view key)
 void FirebaseEventsHandler::Inject(engine::Injector& injector)
 {
     injector.Get(m_analytics);
-    injector.GetOptional(m_firebaseManager);
+}
+
+FirebaseManager* FirebaseEventsHandler::FindManager() const
+{
+    if (auto* beside = GetComponent<FirebaseManager>()) return beside;
+    if (auto* package = FirebaseManager::Instance()) return package;
+    return CustomFirebaseManager::Instance();
 }
 
 void FirebaseEventsHandler::Start()
 {
-    if (!m_firebaseManager || m_subscribed) return;
+    if (m_subscribed) return;
+    m_firebaseManager = FindManager();
+    if (!m_firebaseManager) {
+        engine::Log::Error("FirebaseEventsHandler: there is no Firebase manager to listen to");
+        return;
+    }
     m_issueHandler = m_firebaseManager->EventOnConfigIssue().Add([this](const ConfigIssue& issue) { OnConfigIssue(issue); });
     m_updateHandler = m_firebaseManager->EventOnConfigUpdated().Add([this](bool isTimeOut) { OnConfigUpdated(isTimeOut); });
     m_subscribed = true;

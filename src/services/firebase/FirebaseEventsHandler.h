@@ -29,7 +29,6 @@ public:
     static constexpr std::string_view REMOTE_CONFIG_TIMEOUT = "remote_config_timeout";
     static constexpr std::string_view ERROR_NAME = "remote_config_issue";
 
-    // The bound manager, of either variant.
     void Inject(engine::Injector& injector) override;
 
     // Every issue of the run.
@@ -42,6 +41,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The manager it is placed with, else the live one of either variant.
+    FirebaseManager* FindManager() const;
     void OnConfigIssue(const ConfigIssue& issue);
     void OnConfigUpdated(bool isTimeOut);
     void Unsubscribe();
