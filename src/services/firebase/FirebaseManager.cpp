@@ -117,7 +117,9 @@ void FirebaseManager::PrepareDefaultConfigs()
 void FirebaseManager::CheckAndFixDependencies()
 {
     if (!m_sdk) {
+        // As when the app cannot be had: start-up goes on at once with the kept values.
         engine::Log::Warning("FirebaseManager: no Firebase SDK in this build");
+        m_isFetchTried.SetValue(true);
         return;
     }
     m_sdk->CheckAndFixDependenciesAsync([this](std::string_view status) {

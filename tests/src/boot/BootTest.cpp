@@ -11,6 +11,8 @@
 #include "modules/proxy/OrvexAdsProxy.h"
 #include "modules/proxy/OrvexAnalyticsProxy.h"
 #include "modules/rewards/RewardsResourcesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/OrvexAdsAnalytics.h"
 #include "modules/core/ModulesContainer.h"
 #include "modules/core/ModulesController.h"
 #include "modules/model/common/DataModel.h"
@@ -35,6 +37,7 @@
 
 using namespace Orvex::Modules::Core::Loading;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -98,12 +101,25 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAdsProxy*>(container.Resolve<Orvex::Core::Ads::IAds>()), nullptr);
     EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAnalyticsProxy*>(container.Resolve<Orvex::Core::Analytics::IAnalytics>()), nullptr);
 
+    // The analytics installers: the process's hub, a manager per service, and the milestones and
+    // remote configuration among the start-up steps.
+    EXPECT_EQ(container.Resolve<Orvex::Core::Analytics::OrvexAdsAnalytics>(), &Orvex::Core::Analytics::OrvexAdsAnalytics::Instance());
+    std::vector<std::string> managers;
+    for (auto* manager : container.ResolveAll<Orvex::Core::Analytics::AnalyticsManager>())
+        managers.emplace_back(Orvex::Core::Analytics::ServiceName(manager->AnalyticsType()));
+    EXPECT_THAT(managers, ElementsAre("amplitude", "appmetrica", "facebook", "firebase"));
+    std::vector<int> waiters;
+    for (auto* waiter : container.ResolveAll<IWaiter>()) waiters.push_back(waiter->Order());
+    EXPECT_THAT(waiters, UnorderedElementsAre(-60, -40));
+
     EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
     EXPECT_EQ(engine.Time().VSyncCount(), 0);
     EXPECT_EQ(application.Language(), "en");
     // Every data model was loaded: a fresh profile is written with its defaults.
     EXPECT_FALSE(store.GetString("Modules.Core.Modules.Scripts.Model.User.User").empty());
-    EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
+    // Without a Firebase SDK remote config ends at once as a time-out, whose issue line is an error.
+    EXPECT_THAT(log.Messages(engine::Log::Level::Error),
+        ElementsAre(R"([remote_config_issue]: {"applicationversion":"0.1.0","affectedparameters":[]})"));
 }
 
 // Leaves start-up without sub-loaders, as a game without modules would be.
@@ -112,8 +128,19 @@ public:
     void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
 };
 
+// Leaves out the installers that bind start-up waiters, as a game without services would.
+void LeaveOutWaiterInstallers()
+{
+    engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
+        std::erase_if(context.TemplateInstallers(), [](const std::shared_ptr<engine::Template>& installer) {
+            return installer && (installer->Name() == "OrvexAdsInstaller" || installer->Name() == "CustomFirebaseInstaller");
+        });
+    });
+}
+
 TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndTheGameSceneLoads)
 {
+    LeaveOutWaiterInstallers();
     application.Context().ConfigInstallers().push_back(std::make_shared<NoSubLoadersInstaller>());
     application.Boot();
     engine.Step();
