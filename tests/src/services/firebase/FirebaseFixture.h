@@ -26,13 +26,13 @@
 
 namespace Orvex::Core::Firebase::testing {
 
-// One launch of the Firebase services over a scripted SDK: the game's manager with its events
-// handler, the Firebase analytics manager and the AppMetrica one (for the three remote-config
+// One launch of the Firebase services over a scripted SDK: the game's manager (or the package's)
+// with its events handler, the Firebase analytics manager and the AppMetrica one (for the three remote-config
 // events), on a hub and a store of the test's own. Launch again to play the next run.
 class FirebaseFixture : public ::testing::Test {
 protected:
     struct Launch {
-        explicit Launch(FirebaseFixture& fixture, sdk::FirebaseScenario scenario, const FirebaseConfig& config)
+        Launch(FirebaseFixture& fixture, sdk::FirebaseScenario scenario, const FirebaseConfig& config, bool packageVariant)
             : firebase(std::move(scenario), &fixture.sink, fixture.sdkDirectory)
             , analytics(fixture.sink)
         {
@@ -42,8 +42,9 @@ protected:
             container.Bind<Orvex::Core::Commands::custom::ActionCommand::Factory>().AsSingle();
             container.Bind<FirebaseWaiter>().AsCached();
             analytics.Install(container);
-            manager = Pinfray::testing::MakeManager<CustomFirebaseManager>(container, "CustomFirebaseManager");
-            container.Bind<FirebaseManager>().FromInstance(static_cast<FirebaseManager*>(manager));
+            if (packageVariant) manager = Pinfray::testing::MakeManager<FirebaseManager>(container, "FirebaseManager");
+            else manager = Pinfray::testing::MakeManager<CustomFirebaseManager>(container, "CustomFirebaseManager");
+            container.Bind<FirebaseManager>().FromInstance(manager);
             Pinfray::testing::MakeManager<FirebaseEventsHandler>(container, "FirebaseEventsHandler");
             analyticsManager = Pinfray::testing::MakeManager<FirebaseAnalyticsManager>(container, "FirebaseAnalyticsManager");
             container.Start();
@@ -58,13 +59,13 @@ protected:
         sdk::FirebaseSdk firebase;
         Pinfray::testing::SinkAnalytics analytics;
         engine::DiContainer container;
-        CustomFirebaseManager* manager = nullptr;
+        FirebaseManager* manager = nullptr;
         FirebaseAnalyticsManager* analyticsManager = nullptr;
     };
 
-    std::unique_ptr<Launch> Start(sdk::FirebaseScenario scenario, FirebaseConfig config = {})
+    std::unique_ptr<Launch> Start(sdk::FirebaseScenario scenario, FirebaseConfig config = {}, bool packageVariant = false)
     {
-        return std::make_unique<Launch>(*this, std::move(scenario), config);
+        return std::make_unique<Launch>(*this, std::move(scenario), config, packageVariant);
     }
 
     // Runs the start-up step to its end; true when it ended within the frames.
