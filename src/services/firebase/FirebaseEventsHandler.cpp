@@ -59,9 +59,11 @@ void FirebaseEventsHandler::OnDisable()
 void FirebaseEventsHandler::Unsubscribe()
 {
     if (!m_subscribed) return;
-    m_firebaseManager->EventOnConfigIssue().Remove(m_issueHandler);
-    m_firebaseManager->EventOnConfigUpdated().Remove(m_updateHandler);
     m_subscribed = false;
+    FirebaseManager* manager = m_firebaseManager.Get();
+    if (!manager) return;
+    manager->EventOnConfigIssue().Remove(m_issueHandler);
+    manager->EventOnConfigUpdated().Remove(m_updateHandler);
 }
 
 void FirebaseEventsHandler::OnConfigIssue(const ConfigIssue& issue)
@@ -85,7 +87,8 @@ void FirebaseEventsHandler::OnConfigUpdated(bool isTimeOut)
     if (m_analytics) m_analytics->CustomEvent(REMOTE_CONFIG_RECEIVED, {}, AnalyticsType::AppMetrica, true);
     const std::string line = IssueLine();
     engine::Log::Error(line);
-    if (sdk::FirebaseSdk* firebase = m_firebaseManager->Sdk()) firebase->LogNonFatal(line);
+    FirebaseManager* manager = m_firebaseManager.Get();
+    if (sdk::FirebaseSdk* firebase = manager ? manager->Sdk() : nullptr) firebase->LogNonFatal(line);
 }
 
 std::string FirebaseEventsHandler::IssueLine()

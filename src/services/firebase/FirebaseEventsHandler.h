@@ -3,6 +3,7 @@
 #include "services/firebase/FirebaseManager.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ private:
     void Unsubscribe();
 
     Analytics::IAnalytics* m_analytics = nullptr;
-    FirebaseManager* m_firebaseManager = nullptr;
+    // A handle: the manager may go first when their object is destroyed.
+    engine::Ref<FirebaseManager> m_firebaseManager;
     engine::Event<const ConfigIssue&>::Id m_issueHandler = 0;
     engine::Event<bool>::Id m_updateHandler = 0;
     bool m_subscribed = false;

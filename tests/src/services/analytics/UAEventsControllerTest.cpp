@@ -1,3 +1,4 @@
+#include "services/ads/AdEvents.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/UAEventsController.h"
 
@@ -46,6 +47,24 @@ public:
 
 private:
     Orvex::Core::Analytics::ParametersFiller m_fillers;
+};
+
+// Only the events of an ad service, raised by the test.
+class AdEventsOnly : public Orvex::Core::Ads::AdEvents {
+public:
+    bool IsSkipRewardedVideo() const override { return false; }
+    void SetIsSkipRewardedVideo(bool) override {}
+    bool IsRewardedVideoAvailable() const override { return false; }
+    bool IsSkipInterstitial() const override { return false; }
+    void SetIsSkipInterstitial(bool) override {}
+    bool IsInterstitialAvailable() const override { return false; }
+    void TryShowRewardedVideo(AdCallback, AdCallback, AdCallback, AdErrorCallback, std::string_view) override {}
+    bool ShowInterstitial(std::string_view) override { return false; }
+    void DisplayBanner() override {}
+    void HideBanner() override {}
+    void ClearInterstitialTimer() override {}
+    void StopInterstitialCooldown() override {}
+    void OnShareAdsDataValueSet(AnalyticsStatus) override {}
 };
 
 // The first launch of every row: 21:00 UTC, which is midnight on a clock three hours ahead.
@@ -105,6 +124,7 @@ protected:
         container->Bind<engine::IKeyValueStore>().FromInstance(&store);
         container->Bind<Orvex::Storage::IStorage>().To<Orvex::Storage::Storage>().AsSingle();
         container->Bind<IAnalytics>().FromInstance(&analytics);
+        container->Bind<Orvex::Core::Ads::IAds>().FromInstance(&ads);
         container->BindInterfacesAndSelfTo<UAEventsController, ILevelCompleteListener>().AsCached().NonLazy();
         container->Start();
         return container;
@@ -112,6 +132,7 @@ protected:
 
     engine::Engine engine;
     engine::MemoryKeyValueStore store;
+    AdEventsOnly ads;
 };
 
 } // namespace
@@ -183,4 +204,26 @@ TEST_F(UAEventsControllerTest, AnUnreadableRecordIsKeptAsideAndStartsOverWithout
     EXPECT_EQ(store.GetString("AnalyticsData.corrupt"), "{broken");
     EXPECT_THAT(analytics.events, ElementsAre("sessions_start_1", "day_1_session"));
     EXPECT_THAT(store.GetString("AnalyticsData"), HasSubstr(R"("m_firstLaunch": "2026-03-31T21:00:00Z")"));
+}
+
+TEST_F(UAEventsControllerTest, ClosedInterstitialsAndGrantedRewardsCountTogetherOncePerThreshold)
+{
+    RecordingAnalytics analytics;
+    auto container = Launch(analytics);
+    container->Resolve<UAEventsController>()->Init();
+    analytics.events.clear();
+    for (int i = 0; i < 9; ++i) ads.EventInterstitialAdClosed().Raise();
+    ads.EventRewardedVideoAdClicked().Raise(); // a click is not a watched ad
+    EXPECT_THAT(analytics.events, IsEmpty());
+    ads.EventRewardedVideoAdRewarded().Raise();
+    for (int i = 0; i < 19; ++i) ads.EventInterstitialAdClosed().Raise();
+    EXPECT_THAT(analytics.events, ElementsAre("ad_performed_inter_10"));
+    ads.EventInterstitialAdClosed().Raise();
+    EXPECT_THAT(analytics.events, ElementsAre("ad_performed_inter_10", "ad_performed_inter_30"));
+    EXPECT_THAT(store.GetString("AnalyticsData"), HasSubstr(R"("m_watchedAdsCount": 30)"));
+
+    // Torn down with the container: no more counting.
+    container.reset();
+    ads.EventInterstitialAdClosed().Raise();
+    EXPECT_EQ(analytics.events.size(), 2u);
 }
