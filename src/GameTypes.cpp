@@ -19,6 +19,9 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/flow/GameFlowTypes.h"
+#include "game/flow/data/GameDataModel.h"
+
 #include "framework/helpers/DeviceChange.h"
 #include "framework/helpers/GiftAnimatorEventListener.h"
 #include "framework/helpers/MeshBox.h"
@@ -221,12 +224,15 @@ void RegisterGameTypes()
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
     RegisterServiceTypes();
+    Game::RegisterGameFlowTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()
 {
-    // One .Add<Model>() for each of the game's IAutoBindDataModel models; it has none yet.
-    return {};
+    // One .Add<Model>() for each of the game's IAutoBindDataModel models.
+    Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels models;
+    models.Add<Modules::Core::Modules::Scripts::Model::GameData::GameDataModel>();
+    return models;
 }
 
 } // namespace Pinfray

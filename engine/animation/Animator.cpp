@@ -42,7 +42,7 @@ void Animator::LoadController()
 
 void Animator::OnEnable()
 {
-    m_frameHook = Engine::Current().Hooks().Add(FramePhase::Animation, [this] {
+    m_frameHook = Engine::Current().Stages().Add(FrameStage::Animation, StageOrder::Animators, [this] {
         const engine::Time& time = Engine::Current().Time();
         Evaluate(m_updateMode == UpdateMode::UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
     });
@@ -50,7 +50,7 @@ void Animator::OnEnable()
 
 void Animator::OnDisable()
 {
-    Engine::Current().Hooks().Remove(m_frameHook);
+    Engine::Current().Stages().Remove(m_frameHook);
     m_frameHook = 0;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 
 #include <memory>
 #include <string>
@@ -134,7 +134,7 @@ private:
     UpdateMode m_updateMode = UpdateMode::Normal;
     bool m_initialized = false;
     bool m_evaluating = false;
-    HookId m_frameHook = 0;
+    StageEntryId m_frameHook = 0;
 };
 
 template <class T>

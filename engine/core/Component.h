@@ -14,6 +14,7 @@ class Component : public Object {
 public:
     SceneObject& GetSceneObject() const { return *m_sceneObject; }
     Transform& GetTransform() const;
+    bool IsBeingDestroyed() const override;
 
     template <class T>
     T* GetComponent() const;

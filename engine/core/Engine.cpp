@@ -10,12 +10,23 @@ namespace {
 
 Engine* g_current = nullptr;
 
+bool RefusedAsTransform(const Object& object)
+{
+    if (!dynamic_cast<const Transform*>(&object)) return false;
+    Log::Error("A Transform cannot be destroyed; destroy its scene object instead");
+    return true;
+}
+
 } // namespace
 
 Engine::Engine()
     : m_previous(g_current)
 {
     g_current = this;
+    m_stages.Add(FrameStage::FixedUpdate, StageOrder::Behaviours, [this] { m_behaviours.RunFixedUpdate(); });
+    m_stages.Add(FrameStage::Update, StageOrder::Behaviours, [this] { m_behaviours.RunUpdate(); });
+    m_stages.Add(FrameStage::Routines, StageOrder::Routines, [this] { m_routines.Step(); });
+    m_stages.Add(FrameStage::LateUpdate, StageOrder::Behaviours, [this] { m_behaviours.RunLateUpdate(); });
 }
 
 Engine::~Engine()
@@ -42,25 +53,14 @@ void Engine::Step()
 {
     m_time.BeginFrame();
     m_scenes.ProcessOperations();
-    m_hooks.Run(FramePhase::Input);
+    m_stages.Run(FrameStage::Input);
+
+    // Behaviours enabled since the last frame start before their first callback of either kind.
+    m_behaviours.RunStarts();
+    while (m_time.TakeFixedStep()) m_stages.RunRange(FrameStage::FixedUpdate, FrameStage::Contacts);
 
     m_behaviours.RunStarts();
-    for (int steps = m_time.TakeFixedSteps(); steps > 0; --steps) {
-        m_behaviours.RunFixedUpdate();
-        m_hooks.Run(FramePhase::FixedStep); // physics, then its contact events
-    }
-
-    m_behaviours.RunStarts();
-    m_behaviours.RunUpdate();
-    m_hooks.Run(FramePhase::Update);
-
-    m_routines.Step();
-
-    m_hooks.Run(FramePhase::Animation);
-    m_hooks.Run(FramePhase::InverseKinematics);
-
-    m_behaviours.RunLateUpdate();
-    m_hooks.Run(FramePhase::LateUpdate);
+    m_stages.RunRange(FrameStage::Update, FrameStage::LateUpdate);
 
     RunQueuedActions();
     RunDeferredDestroys();
@@ -108,11 +108,14 @@ void Engine::RunQueuedActions()
 
 void Engine::Destroy(Object& object)
 {
+    if (object.m_destroyQueued || RefusedAsTransform(object)) return;
+    object.m_destroyQueued = true;
     m_pendingDestroys.push_back(object.Id());
 }
 
 void Engine::DestroyImmediate(Object& object)
 {
+    if (RefusedAsTransform(object)) return;
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
         if (sceneObject->IsDestroying()) return;
         const bool wasActive = sceneObject->ActiveInHierarchy();
@@ -120,10 +123,6 @@ void Engine::DestroyImmediate(Object& object)
         if (wasActive) sceneObject->PropagateActivation(false);
         sceneObject->CallOnDestroy();
         sceneObject->Detach().reset();
-        return;
-    }
-    if (dynamic_cast<Transform*>(&object)) {
-        Log::Error("A Transform cannot be destroyed; destroy its scene object instead");
         return;
     }
     if (auto* component = dynamic_cast<Component*>(&object)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/BehaviourScheduler.h"
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
@@ -33,12 +33,13 @@ public:
     engine::Time& Time() { return m_time; }
     engine::WallClock& WallClock() { return m_wallClock; }
     engine::Random& Random() { return m_random; }
-    FrameHooks& Hooks() { return m_hooks; }
+    // Where engine systems register to run in a stage of every frame.
+    FrameStages& Stages() { return m_stages; }
     SceneManager& Scenes() { return m_scenes; }
     RoutineRunner& Routines() { return m_routines; }
     BehaviourScheduler& Behaviours() { return m_behaviours; }
 
-    // Runs one frame.
+    // Runs one frame: the stages of FrameStage in order, then the queues and deferred destroys.
     void Step();
     void StepFrames(int frames);
     // Steps until the condition holds, at most maxFrames frames; true when it held.
@@ -75,7 +76,7 @@ private:
     engine::Time m_time;
     engine::WallClock m_wallClock{m_time};
     engine::Random m_random;
-    FrameHooks m_hooks;
+    FrameStages m_stages;
     RoutineRunner m_routines{m_time};
     BehaviourScheduler m_behaviours{m_routines};
     SceneManager m_scenes;

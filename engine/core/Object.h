@@ -23,12 +23,22 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return m_id; }
+    // True from the moment the object is queued for destruction (or destroyed at once) until it
+    // is gone; a scene object also says so when one above it does, a component when its object
+    // does. Event code skips such objects.
+    virtual bool IsBeingDestroyed() const = 0;
 
     // The live object with this id, or nullptr once it is destroyed.
     static Object* Find(ObjectId id);
 
+protected:
+    bool DestroyQueued() const { return m_destroyQueued; }
+
 private:
+    friend class Engine;
+
     ObjectId m_id;
+    bool m_destroyQueued = false;
 };
 
 // Weak handle to a scene object or component: compares as none once the object is destroyed.

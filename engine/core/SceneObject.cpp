@@ -127,10 +127,22 @@ void SceneObject::MoveTo(SceneObject* parent, Scene* scene, int index)
     siblings.insert(siblings.begin() + at, std::move(moved));
 }
 
+bool SceneObject::IsBeingDestroyed() const
+{
+    for (const SceneObject* object = this; object; object = object->m_parent)
+        if (object->m_destroying || object->DestroyQueued()) return true;
+    return false;
+}
+
 // Out of line, so a source that knows components without scene objects still links.
 Transform& Component::GetTransform() const
 {
     return m_sceneObject->GetTransform();
+}
+
+bool Component::IsBeingDestroyed() const
+{
+    return DestroyQueued() || m_sceneObject->IsBeingDestroyed();
 }
 
 } // namespace engine

@@ -40,7 +40,9 @@ public:
     Scene* GetScene() const;
     SceneObject* Parent() const { return m_parent; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return m_children; }
+    // True while the object is being destroyed at once; see IsBeingDestroyed for queued ones too.
     bool IsDestroying() const { return m_destroying; }
+    bool IsBeingDestroyed() const override;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

@@ -13,16 +13,12 @@ void Time::BeginFrame()
     m_elapsed += m_deltaTime;
 }
 
-int Time::TakeFixedSteps()
+bool Time::TakeFixedStep()
 {
-    if (m_fixedStep <= 0.0f) return 0;
-    int steps = 0;
     // The small tolerance keeps float steps from drifting a step late.
-    while (m_fixedElapsed + m_fixedStep <= m_elapsed + 1e-9) {
-        m_fixedElapsed += m_fixedStep;
-        ++steps;
-    }
-    return steps;
+    if (m_fixedStep <= 0.0f || m_fixedElapsed + m_fixedStep > m_elapsed + 1e-9) return false;
+    m_fixedElapsed += m_fixedStep;
+    return true;
 }
 
 namespace {

@@ -40,8 +40,9 @@ public:
 
     // Called by the frame loop only.
     void BeginFrame();
-    // Number of fixed steps due this frame; consumes them.
-    int TakeFixedSteps();
+    // Consumes one fixed step when scaled time has reached its end. Asked once per step, so a
+    // fixed step changed during a step (slow motion) sizes the next one.
+    bool TakeFixedStep();
 
 private:
     float m_frameStep = DefaultFrameStep;

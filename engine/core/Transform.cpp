@@ -4,8 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -70,34 +68,75 @@ glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up)
     return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, f)));
 }
 
-glm::vec3 Transform::Position() const
+void Transform::SetLocalPosition(const glm::vec3& position)
 {
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+    m_localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation)
+{
+    m_localRotation = glm::normalize(rotation);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale)
+{
+    m_localScale = scale;
+    Invalidate();
 }
 
 void Transform::SetPosition(const glm::vec3& position)
 {
     const Transform* parent = Parent();
-    m_localPosition = parent ? parent->InverseTransformPoint(position) : position;
-}
-
-glm::quat Transform::Rotation() const
-{
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation)
 {
     const Transform* parent = Parent();
-    m_localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::LossyScale() const
+std::uint32_t Transform::ChangeCount() const
 {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * m_localScale : m_localScale;
+    // Bringing the pose up to date first makes the next change count again.
+    World();
+    return m_changeCount;
+}
+
+void Transform::UpdateWorld() const
+{
+    glm::mat4 local = glm::mat4_cast(m_localRotation);
+    local[0] *= m_localScale.x;
+    local[1] *= m_localScale.y;
+    local[2] *= m_localScale.z;
+    local[3] = glm::vec4(m_localPosition, 1.0f);
+    if (const Transform* parent = Parent()) {
+        const WorldPose& above = parent->World();
+        m_world = {above.matrix * local, above.rotation * m_localRotation, above.lossyScale * m_localScale};
+    } else {
+        m_world = {local, m_localRotation, m_localScale};
+    }
+    m_worldDirty = false;
+}
+
+void Transform::InvalidateSubtree()
+{
+    m_worldDirty = true;
+    m_inverseDirty = true;
+    ++m_changeCount;
+    for (const auto& child : GetSceneObject().Children()) child->GetTransform().Invalidate();
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const
+{
+    const WorldPose& world = World();
+    if (m_inverseDirty) {
+        m_worldToLocal = glm::inverse(world.matrix);
+        m_inverseDirty = false;
+    }
+    return m_worldToLocal;
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up)
@@ -107,17 +146,9 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up)
     SetRotation(LookRotation(forward, up));
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const
-{
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation);
-    local = glm::scale(local, m_localScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
-}
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const
 {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
+    return glm::vec3(World().matrix * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const
@@ -127,7 +158,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const
 
 glm::vec3 Transform::TransformVector(const glm::vec3& vector) const
 {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(vector, 0.0f));
+    return glm::vec3(World().matrix * glm::vec4(vector, 0.0f));
 }
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& vector) const
@@ -156,13 +187,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     if (parent) self.MoveTo(&parent->GetSceneObject(), nullptr, parent->ChildCount());
     else self.MoveTo(nullptr, self.GetScene(), self.GetScene()->RootCount());
+    Invalidate();
 
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
-        m_localScale = parent ? SafeDivide(scale, parent->LossyScale()) : scale;
+        SetLocalScale(parent ? SafeDivide(scale, parent->LossyScale()) : scale);
     }
+    const Ref<Transform> alive(this);
     if (self.ActiveInHierarchy() != wasActive) self.PropagateActivation(!wasActive);
+    if (alive) NotifyParentChanged();
+}
+
+void Transform::NotifyParentChanged()
+{
+    // A listener may destroy objects at once; stop when this one is gone.
+    const Ref<Transform> alive(this);
+    ParentChanged.Raise();
+    const auto& children = GetSceneObject().Children();
+    for (std::size_t i = 0; alive && i < children.size(); ++i) children[i]->GetTransform().NotifyParentChanged();
 }
 
 int Transform::ChildCount() const

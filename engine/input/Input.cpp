@@ -6,7 +6,7 @@ namespace engine {
 
 Input::Input(Engine& engine)
 {
-    engine.Hooks().Add(FramePhase::Input, [this] { BeginFrame(); });
+    engine.Stages().Add(FrameStage::Input, StageOrder::Input, [this] { BeginFrame(); });
 }
 
 void Input::PressPrimary(const glm::vec2& position)

@@ -23,7 +23,7 @@ FrameTimers& FrameTimers::Of(Engine& engine)
 FrameTimers::FrameTimers(Engine& engine)
     : m_time(engine.Time())
 {
-    engine.Hooks().Add(FramePhase::Update, [this] { Run(); });
+    engine.Stages().Add(FrameStage::Update, StageOrder::Timers, [this] { Run(); });
 }
 
 Subscription FrameTimers::Add(

@@ -46,6 +46,9 @@ TweenRunner::RootScope::~RootScope()
 TweenRunner::TweenRunner(Engine& engine)
     : m_engine(engine)
 {
+    FrameStages& stages = engine.Stages();
+    stages.Add(FrameStage::FixedUpdate, StageOrder::Tweens, [this] { Update(UpdateType::Fixed); });
+    stages.Add(FrameStage::Update, StageOrder::Tweens, [this] { Update(UpdateType::Normal); });
 }
 
 TweenRunner& TweenRunner::Current()
@@ -55,18 +58,7 @@ TweenRunner& TweenRunner::Current()
 
 TweenRunner& TweenRunner::Of(Engine& engine)
 {
-    // The engine's hooks hold the runner, so it lives exactly as long as the engine; an engine
-    // made later at the same address finds the old entry expired.
-    static std::vector<std::pair<Engine*, std::weak_ptr<TweenRunner>>> runners;
-    std::erase_if(runners, [](const auto& entry) { return entry.second.expired(); });
-    for (const auto& [owner, runner] : runners)
-        if (owner == &engine) return *runner.lock();
-
-    auto runner = std::make_shared<TweenRunner>(engine);
-    engine.Hooks().Add(FramePhase::Update, [runner] { runner->Update(UpdateType::Normal); });
-    engine.Hooks().Add(FramePhase::FixedStep, [runner] { runner->Update(UpdateType::Fixed); });
-    runners.emplace_back(&engine, runner);
-    return *runner;
+    return engine.Extension<TweenRunner>();
 }
 
 // ---- Storage ----

@@ -15,8 +15,9 @@ namespace engine {
 
 class Engine;
 
-// Owns and updates every tween of one engine: normal tweens in the Update phase, fixed ones in
-// each fixed step. Created with the first tween of an engine and gone with the engine.
+// Owns and updates every tween of one engine: fixed-time tweens in the FixedUpdate stage of each
+// fixed step, the others in the Update stage, both at StageOrder::Tweens. An engine extension:
+// made with the first tween of an engine and gone with the engine.
 // Tweens are updated in the order they were made; a tween made during an update first moves in
 // the next one. Storage is pooled, so running tweens allocate nothing.
 class TweenRunner : public std::enable_shared_from_this<TweenRunner> {

@@ -27,12 +27,12 @@ void Canvas::OnEnable()
 {
     FitToScreen();
     m_engine = &Engine::Current();
-    m_hook = m_engine->Hooks().Add(FramePhase::LateUpdate, [this] { OnLateFrame(); });
+    m_hook = m_engine->Stages().Add(FrameStage::LateUpdate, StageOrder::Canvases, [this] { OnLateFrame(); });
 }
 
 void Canvas::OnDisable()
 {
-    if (m_engine) m_engine->Hooks().Remove(m_hook);
+    if (m_engine) m_engine->Stages().Remove(m_hook);
     m_engine = nullptr;
 }
 

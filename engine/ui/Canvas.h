@@ -3,7 +3,7 @@
 #include "engine/serialization/FieldTable.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameHooks.h"
+#include "engine/core/FrameStages.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ private:
     int m_sortOrder = 0;
     float m_scaleFactor = 1.0f;
     Engine* m_engine = nullptr;
-    HookId m_hook = 0;
+    StageEntryId m_hook = 0;
 };
 
 } // namespace engine

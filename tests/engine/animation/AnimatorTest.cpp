@@ -151,6 +151,20 @@ TEST_F(AnimatorTest, DefaultStatesAreEnteredByTheFirstEvaluation)
     EXPECT_THAT(journal, ElementsAre("idle.enter", "idle.update"));
 }
 
+TEST_F(AnimatorTest, EvaluatesBetweenTheRoutinesAndTheIkStageWhenEverItWasMade)
+{
+    const auto note = [this](const char* what) { return [this, what] { journal.push_back(what); }; };
+    engine.Stages().Add(FrameStage::InverseKinematics, 0, note("ik"));
+    engine.Stages().Add(FrameStage::Routines, 100, note("routines"));
+    Animator* animator = MakeAnimator(R"({"layers": [{"name": "L", "states": [
+        {"name": "idle", "behaviours": [{"type": "animator-test.Journal", "fields": {"name": "idle"}}]}]}]})");
+    Listen(*animator);
+
+    engine.Step();
+
+    EXPECT_THAT(journal, ElementsAre("routines", "idle.enter", "idle.update", "ik"));
+}
+
 TEST_F(AnimatorTest, ATriggerChangesTheStateAtTheNextEvaluationAndIsConsumed)
 {
     Animator* animator = MakeAnimator(SplashGraph);

@@ -54,10 +54,10 @@ TEST_F(AssetStoreTest, LoadsCompleteInTheQueuePhaseOfTheNextFrame)
 
     AssetHandle<AudioClip> fromUpdate;
     bool doneInItsFrame = true;
-    engine.Hooks().Add(FramePhase::Update, [&] {
+    engine.Stages().Add(FrameStage::Update, StageOrder::Behaviours, [&] {
         if (engine.Time().FrameCount() == 1) fromUpdate = store.Load<AudioClip>("Sounds/Jump");
     });
-    engine.Hooks().Add(FramePhase::LateUpdate, [&] {
+    engine.Stages().Add(FrameStage::LateUpdate, StageOrder::Behaviours, [&] {
         if (engine.Time().FrameCount() == 1) doneInItsFrame = fromUpdate.IsDone();
     });
 

@@ -46,17 +46,21 @@ protected:
     Engine engine;
 };
 
-TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder)
+TEST_F(FrameLoopTest, OneFrameRunsItsStagesInOrderWhateverOrderSystemsWereAddedIn)
 {
+    engine.Time().SetFixedStep(0.01f); // two fixed steps this frame
     auto* probe = SceneObject::Create("probe")->AddComponent<PhaseProbe>();
     probe->journal = &journal;
     engine.Step(); // Awake, OnEnable already ran at AddComponent; Start runs in this frame
     probe->StartRoutine(RecordEachFrame(&journal));
 
-    for (FramePhase phase : {FramePhase::Input, FramePhase::FixedStep, FramePhase::Update, FramePhase::Animation,
-             FramePhase::InverseKinematics, FramePhase::LateUpdate}) {
-        static const char* names[] = {"input", "physics", "update-hook", "animation", "ik", "late-hook"};
-        engine.Hooks().Add(phase, [this, phase] { journal.push_back(names[static_cast<int>(phase)]); });
+    // Added last stage first, and inside a stage the later order first.
+    static const char* names[] = {"input", "fixed", "sync", "physics", "write-back", "contacts", "update", "routines",
+        "animation", "ik", "late"};
+    for (int stage = static_cast<int>(FrameStage::Count) - 1; stage >= 0; --stage) {
+        const std::string name = names[stage];
+        engine.Stages().Add(static_cast<FrameStage>(stage), 10, [this, name] { journal.push_back(name + " 10"); });
+        engine.Stages().Add(static_cast<FrameStage>(stage), -10, [this, name] { journal.push_back(name + " -10"); });
     }
     engine.RunNextFrame([this] { journal.push_back("next-frame"); });
     probe->destroySelfInUpdate = true;
@@ -65,8 +69,54 @@ TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder)
     engine.Step();
 
     EXPECT_THAT(journal,
-        ElementsAre("input", "r.FixedUpdate", "physics", "r.Update", "update-hook", "routine", "animation", "ik",
-            "r.LateUpdate", "late-hook", "next-frame", "r.OnDisable", "r.OnDestroy"));
+        ElementsAre("input -10", "input 10",                                            //
+            "fixed -10", "r.FixedUpdate", "fixed 10", "sync -10", "sync 10", "physics -10", //
+            "physics 10", "write-back -10", "write-back 10", "contacts -10", "contacts 10", //
+            "fixed -10", "r.FixedUpdate", "fixed 10", "sync -10", "sync 10", "physics -10", //
+            "physics 10", "write-back -10", "write-back 10", "contacts -10", "contacts 10", //
+            "update -10", "r.Update", "update 10", "routines -10", "routine", "routines 10", //
+            "animation -10", "animation 10", "ik -10", "ik 10", "late -10", "r.LateUpdate", "late 10", //
+            "next-frame", "r.OnDisable", "r.OnDestroy"));
+}
+
+TEST_F(FrameLoopTest, SystemsAddedOrRemovedWhileTheirStageRunsWaitForItsNextRun)
+{
+    StageEntryId second = 0;
+    StageEntryId self = 0;
+    FrameStages& stages = engine.Stages();
+    self = stages.Add(FrameStage::Update, 1, [&] {
+        journal.push_back("first");
+        if (engine.Time().FrameCount() != 1) return;
+        stages.Remove(second);
+        stages.Remove(self);
+        // Lower order than anything: still not called in this run.
+        stages.Add(FrameStage::Update, -5, [&] { journal.push_back("added"); });
+        stages.Add(FrameStage::LateUpdate, 0, [&] { journal.push_back("late added"); });
+    });
+    second = stages.Add(FrameStage::Update, 2, [&] { journal.push_back("second"); });
+
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("first", "late added"));
+    journal.clear();
+    engine.Step();
+    EXPECT_THAT(journal, ElementsAre("added", "late added"));
+    stages.Remove(self); // already gone: ignored
+}
+
+TEST_F(FrameLoopTest, AFixedStepChangedDuringAStepSizesTheRestOfTheFrame)
+{
+    engine.Time().SetFixedStep(0.01f); // two steps due in the first frame
+    std::vector<float> steps;
+    engine.Stages().Add(FrameStage::PhysicsStep, 0, [&] {
+        steps.push_back(engine.Time().FixedStep());
+        engine.Time().SetFixedStep(0.005f); // slow motion sets in
+    });
+
+    engine.Step();
+
+    // What the physics stepped adds up to the frame's time: nothing lost, nothing twice.
+    EXPECT_THAT(steps, ElementsAre(0.01f, 0.005f, 0.005f));
+    EXPECT_NEAR(engine.Time().FixedElapsed(), engine.Time().Elapsed(), 1e-6);
 }
 
 TEST_F(FrameLoopTest, LifecycleCallbacksRunOnceInOrder)
@@ -147,7 +197,8 @@ TEST_F(FrameLoopTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame)
     engine.Step();
 
     bool seenAliveAfterDestroy = false;
-    engine.Hooks().Add(FramePhase::LateUpdate, [&] { seenAliveAfterDestroy = static_cast<bool>(handle); });
+    engine.Stages().Add(
+        FrameStage::LateUpdate, StageOrder::Behaviours, [&] { seenAliveAfterDestroy = static_cast<bool>(handle); });
     probe->destroySelfInUpdate = true;
     engine.Step();
 

@@ -120,6 +120,33 @@ TEST_F(SceneObjectTest, DestroyingAComponentLeavesTheObject)
     EXPECT_THAT(Labels(c->GetComponents<Marker>()), ::testing::ElementsAre("c2"));
 }
 
+TEST_F(SceneObjectTest, AnObjectQueuedForDestructionSaysSoAsDoesEverythingUnderIt)
+{
+    Marker* c1 = c->GetComponent<Marker>();
+    Marker* c2 = c->GetComponents<Marker>()[1];
+    engine::Destroy(a);
+    engine::Destroy(c1);
+    EXPECT_TRUE(a->IsBeingDestroyed());
+    EXPECT_TRUE(a1->IsBeingDestroyed());
+    EXPECT_TRUE(a1->GetComponent<Marker>()->IsBeingDestroyed());
+    EXPECT_TRUE(c1->IsBeingDestroyed());
+    EXPECT_FALSE(c2->IsBeingDestroyed());
+    EXPECT_FALSE(c->IsBeingDestroyed());
+    EXPECT_FALSE(root->IsBeingDestroyed());
+    EXPECT_FALSE(b->IsBeingDestroyed());
+
+    // And while it is destroyed at once, to its own OnDestroy.
+    b->SetActive(true);
+    bool sawItself = false;
+    struct Witness : Behaviour {
+        bool* saw = nullptr;
+        void OnDestroy() override { *saw = IsBeingDestroyed(); }
+    };
+    b->AddComponent<Witness>()->saw = &sawItself;
+    engine::DestroyImmediate(b);
+    EXPECT_TRUE(sawItself);
+}
+
 TEST_F(SceneObjectTest, LayersAndTags)
 {
     EXPECT_EQ(Layers::NameToLayer("UI"), 5);

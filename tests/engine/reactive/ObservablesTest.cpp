@@ -14,7 +14,8 @@
 #include <vector>
 
 using engine::Engine;
-using engine::FramePhase;
+using engine::FrameStage;
+namespace StageOrder = engine::StageOrder;
 using engine::FrameTimers;
 using engine::Routine;
 using engine::Subscription;
@@ -96,7 +97,7 @@ TEST_F(ObservablesTest, TimerSubscribedLateInAFrameWaitsForTheNextUpdate)
 {
     m_engine.StepFrames(1);
     m_engine.RunAtEndOfFrame([this] { Record(Observables::Timer(0.0f)); });
-    m_engine.Hooks().Add(FramePhase::Update, [this] {
+    m_engine.Stages().Add(FrameStage::Update, StageOrder::Behaviours, [this] {
         if (Frame() == 3) Record(Observables::Timer(0.0f));
     });
     m_engine.StepFrames(4);
@@ -179,7 +180,7 @@ TEST_F(ObservablesTest, EveryUpdateTicksOncePerFrameWithTheFrameCount)
 
 TEST_F(ObservablesTest, NextFrameFiresInTheNextFramesQueuePhase)
 {
-    m_engine.Hooks().Add(FramePhase::LateUpdate, [this] { m_log.push_back("late " + std::to_string(Frame())); });
+    m_engine.Stages().Add(FrameStage::LateUpdate, StageOrder::Behaviours, [this] { m_log.push_back("late " + std::to_string(Frame())); });
     m_engine.StepFrames(1);
     Record(Observables::NextFrame());
     Record(Observables::NextFrame())->Dispose();
@@ -189,7 +190,7 @@ TEST_F(ObservablesTest, NextFrameFiresInTheNextFramesQueuePhase)
 
 TEST_F(ObservablesTest, EndOfFrameFiresInThisFramesQueuePhase)
 {
-    m_engine.Hooks().Add(FramePhase::Update, [this] {
+    m_engine.Stages().Add(FrameStage::Update, StageOrder::Behaviours, [this] {
         if (Frame() == 1) Record(Observables::EndOfFrame());
     });
     // From inside the queue phase it waits for the next frame's.

@@ -267,6 +267,29 @@ TEST_F(TweenTest, FixedTweensMoveOnceEachFixedStep)
     EXPECT_FLOAT_EQ(value, 0.25f);
 }
 
+TEST(TweenStageTest, FixedTweensKeepTheirPlaceInTheFixedStepWhicheverIsMadeFirst)
+{
+    for (const bool tweensFirst : {true, false}) {
+        Engine engine;
+        engine.Time().SetFixedStep(engine.Time().FrameStep());
+        std::vector<std::string> journal;
+        const auto addNeighbours = [&] {
+            engine.Stages().Add(FrameStage::FixedUpdate, StageOrder::Tweens + 1, [&] { journal.push_back("after"); });
+            engine.Stages().Add(FrameStage::FixedUpdate, StageOrder::Tweens - 1, [&] { journal.push_back("before"); });
+        };
+        if (!tweensFirst) addNeighbours();
+        float value = 0.0f;
+        Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+            .SetUpdateType(UpdateType::Fixed)
+            .OnUpdate([&] { journal.push_back("tween"); });
+        if (tweensFirst) addNeighbours();
+
+        engine.Step();
+
+        EXPECT_THAT(journal, ElementsAre("before", "tween", "after")) << (tweensFirst ? "tweens first" : "tweens last");
+    }
+}
+
 TEST_F(TweenTest, PausedTweensHoldTheirPlace)
 {
     Tween tween = FloatTo(1.0f, 1.0f).SetEase(Ease::Linear);

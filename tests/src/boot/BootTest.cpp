@@ -199,7 +199,7 @@ TEST_F(BootTest, StartUpLoadsExactlyTheGamesDataModels)
     std::vector<std::string> models;
     for (auto* model : application.Context().Container().ResolveAll<Modules::Core::Modules::Scripts::Model::Common::DataModel<>>())
         models.push_back(engine::FullTypeNameOf(*model));
-    EXPECT_THAT(models, ElementsAre("Modules.Core.Modules.Scripts.Model.User.User"));
+    EXPECT_THAT(models, ElementsAre("Modules.Core.Modules.Scripts.Model.User.User", "Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"));
 }
 
 TEST_F(BootTest, ASecondBootObjectDestroysItself)

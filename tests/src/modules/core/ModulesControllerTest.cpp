@@ -61,7 +61,7 @@ TEST_F(ModulesControllerTest, AShowStartsInTheNextFramesQueuePhaseAndShowsTheMod
     SlowModule::LoadFrames = 10;
     BootModules({Config("SlowModule", Mode::UnloadOnHide, Slow)});
     std::int64_t lateUpdate = -1;
-    engine.Hooks().Add(engine::FramePhase::LateUpdate, [&] { lateUpdate = Frame(); });
+    engine.Stages().Add(engine::FrameStage::LateUpdate, engine::StageOrder::Behaviours + 1, [&] { lateUpdate = Frame(); });
     bus->Subscribe<StartShowPanelSignal>([&](const StartShowPanelSignal& signal) {
         Note(fmt::format("request {}{}", Name(signal.PanelId), lateUpdate == Frame() ? " after late update" : ""));
     });

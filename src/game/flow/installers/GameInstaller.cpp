@@ -1,0 +1,36 @@
+#include "game/flow/installers/GameInstaller.h"
+
+#include "game/flow/installers/FightSignals.h"
+
+#include "engine/di/SignalBus.h"
+
+namespace Game {
+
+void GameInstaller::InstallBindings()
+{
+    ConfigsInstaller::InstallBindings();
+    // A container of configs alone (a tool's) has no signal bus, and needs none.
+    if (auto* signalBus = Container().TryResolve<engine::SignalBus>()) DeclareSignals(*signalBus);
+}
+
+void GameInstaller::DeclareSignals(engine::SignalBus& signalBus)
+{
+    using namespace FightSignals;
+    signalBus.DeclareSignal<int>(OnPush);
+    signalBus.DeclareSignal<int>(OnProjectionPromptLook);
+    signalBus.DeclareSignal<int>(OnReview);
+    signalBus.DeclareSignal<bool>(OnNearWall);
+    signalBus.DeclareSignal<PersonKilledPayload>(PersonKilled);
+    signalBus.DeclareSignal<DummySignalData>();
+    signalBus.DeclareSignal<OnSelectedPayload>(OnSelected);
+    signalBus.DeclareSignal<float>(CatapultPower);
+}
+
+const engine::FieldTable<GameInstaller>& GameInstaller::Fields()
+{
+    static const auto table = engine::FieldTable<GameInstaller>{ConfigsInstaller::Fields()}.Add(
+        "m_playerPrefabReference", &GameInstaller::m_playerPrefabReference);
+    return table;
+}
+
+} // namespace Game
