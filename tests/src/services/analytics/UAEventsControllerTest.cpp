@@ -58,7 +58,8 @@ public:
     bool IsSkipInterstitial() const override { return false; }
     void SetIsSkipInterstitial(bool) override {}
     bool IsInterstitialAvailable() const override { return false; }
-    void TryShowRewardedVideo(AdCallback, AdCallback, AdCallback, AdErrorCallback, std::string_view) override {}
+    void TryShowRewardedVideo(Orvex::Core::Ads::AdCallback, Orvex::Core::Ads::AdCallback, Orvex::Core::Ads::AdCallback,
+        Orvex::Core::Ads::AdErrorCallback, std::string_view) override {}
     bool ShowInterstitial(std::string_view) override { return false; }
     void DisplayBanner() override {}
     void HideBanner() override {}
