@@ -1,5 +1,7 @@
 #include "PlayCommand.h"
 
+#include "AdScenarioFile.h"
+#include "AdWatcher.h"
 #include "BootWatcher.h"
 #include "ModuleWatcher.h"
 #include "SdkStandIns.h"
@@ -11,9 +13,12 @@
 #include "framework/loading/IWaiter.h"
 #include "modules/model/user/User.h"
 
+#include "sdk/SdkStandIns.h"
+
 #include "engine/core/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/ui/Device.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +64,17 @@ std::optional<sdk::FirebaseScenario> ReadRemoteConfig(const PlayOptions& options
     return read;
 }
 
+// The phone and the ad networks of this run, before anything boots.
+bool SetUpDevice(const PlayOptions& options, Pinfray::Application& application)
+{
+    auto scenario = LoadAdScenario(options.ads);
+    if (!scenario) return false;
+    engine::Device::SetPlatform(options.platform == "iphone" ? engine::RuntimePlatform::IPhonePlayer : engine::RuntimePlatform::Android);
+    if (!scenario->online) engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    application.Sdks().ads.SetScenario(std::move(*scenario));
+    return true;
+}
+
 } // namespace
 
 int Play(const PlayOptions& options, std::ostream& out)
@@ -78,12 +94,14 @@ int Play(const PlayOptions& options, std::ostream& out)
     Pinfray::Application application(*progress);
     application.Context().Installers().push_back(standIns->Installer());
     BootWatcher watcher(engine, transcript);
+    if (!SetUpDevice(options, application)) return 1;
 
     const auto started = std::chrono::steady_clock::now();
     application.Boot();
     engine::DiContainer& container = application.Context().Container();
     ModuleWatcher modules(container, transcript);
     ServicesWatcher services(container, *standIns, transcript);
+    AdWatcher ads(container, application.Sdks().ads, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));

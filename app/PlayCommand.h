@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace app {
 
@@ -10,6 +11,10 @@ struct PlayOptions {
     std::filesystem::path dataDir; // empty: the default data directory
     bool fresh = false;
     std::uint32_t seed = 1;
+    // A scenario file, or the name of one under content/scenarios/ads; empty: "default".
+    std::string ads;
+    // "android" or "iphone".
+    std::string platform = "android";
     // How the remote-config fetch goes (see sdk::FirebaseScenario); empty: it fails at once.
     std::filesystem::path remoteConfig;
 };

@@ -7,6 +7,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Cloth.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -34,6 +35,7 @@ void RegisterEngineComponents()
     registry.Register<CanvasScaler, Behaviour>("Engine.UI.CanvasScaler", "Engine");
     registry.Register<CanvasGroup, Behaviour>("Engine.UI.CanvasGroup", "Engine");
     registry.Register<Button, Behaviour>("Engine.UI.Button", "Engine");
+    registry.Register<Dropdown, Behaviour>("Engine.UI.Dropdown", "Engine");
     registry.Register<Image, Behaviour>("Engine.UI.Image", "Engine");
     registry.Register<Slider, Behaviour>("Engine.UI.Slider", "Engine");
     registry.Register<Text, Behaviour>("Engine.UI.Text", "Engine");

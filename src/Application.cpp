@@ -5,6 +5,8 @@
 #include "framework/loading/CoreLoadingInstaller.h"
 #include "modules/core/loading/LoaderConfigs.h"
 
+#include "sdk/SdkStandIns.h"
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
@@ -22,9 +24,10 @@ namespace {
 // data models that bind themselves.
 class PlatformInstaller : public engine::Installer {
 public:
-    PlatformInstaller(engine::IKeyValueStore& store, engine::Localization& localization)
+    PlatformInstaller(engine::IKeyValueStore& store, engine::Localization& localization, sdk::SdkStandIns& sdks)
         : m_store(store)
         , m_localization(localization)
+        , m_sdks(sdks)
         , m_dataModels(std::make_shared<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>(AutoBoundDataModels()))
     {
     }
@@ -32,12 +35,18 @@ public:
     {
         Container().Bind<engine::IKeyValueStore>().FromInstance(&m_store);
         Container().Bind<engine::Localization>().FromInstance(&m_localization);
+        Container().Bind<sdk::MoPubSdk>().FromInstance(&m_sdks.ads);
+        Container().Bind<sdk::AppsFlyerSdk>().FromInstance(&m_sdks.attribution);
+        Container().Bind<sdk::InstallReferrerNative>().FromInstance(&m_sdks.installReferrer);
+        Container().Bind<sdk::StoreReviewService>().FromInstance(&m_sdks.storeReview);
+        Container().Bind<sdk::TrackingConsentDialog>().FromInstance(&m_sdks.trackingConsent);
         Container().Bind<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>().FromInstance(m_dataModels);
     }
 
 private:
     engine::IKeyValueStore& m_store;
     engine::Localization& m_localization;
+    sdk::SdkStandIns& m_sdks;
     std::shared_ptr<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels> m_dataModels;
 };
 
@@ -57,12 +66,13 @@ engine::SceneDefinition SceneFromResource(const char* name, engine::DiContainer&
 Application::Application(engine::IKeyValueStore& store)
     : m_localization(std::make_unique<engine::Localization>(
           store, engine::ContentFolder::Default() / "localization", engine::Localization::DeviceLanguage()))
+    , m_sdks(std::make_unique<sdk::SdkStandIns>())
 {
     RegisterGameTypes();
     engine::ProjectContext::ClearPreInstallHooks();
     Orvex::Core::Loading::Installers::CoreLoadingInstaller::ProjectContextRegistration();
     Orvex::Modules::Core::Loading::LoaderConfigs::ProjectContextRegistration();
-    m_context.Installers().push_back(std::make_shared<PlatformInstaller>(store, *m_localization));
+    m_context.Installers().push_back(std::make_shared<PlatformInstaller>(store, *m_localization, *m_sdks));
 }
 
 const std::string& Application::Language() const

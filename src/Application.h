@@ -10,6 +10,10 @@ class IKeyValueStore;
 class Localization;
 } // namespace engine
 
+namespace sdk {
+struct SdkStandIns;
+}
+
 namespace Pinfray {
 
 // Wires the game up on a running engine: registers the types content names, fills the
@@ -26,10 +30,13 @@ public:
     void Boot();
     engine::ProjectContext& Context() { return m_context; }
     const std::string& Language() const;
+    // The outside services of this run; set them up before Boot.
+    sdk::SdkStandIns& Sdks() { return *m_sdks; }
 
 private:
-    // Before the context, which hands it out.
+    // Before the context, which hands them out.
     std::unique_ptr<engine::Localization> m_localization;
+    std::unique_ptr<sdk::SdkStandIns> m_sdks;
     engine::ProjectContext m_context;
 };
 

@@ -60,6 +60,7 @@
 #include "services/analytics/FacebookAnalyticsManager.h"
 #include "services/analytics/FacebookInstaller.h"
 #include "services/analytics/FacebookManager.h"
+#include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
 #include "services/analytics/OrvexAdsInstaller.h"
 #include "services/firebase/CustomFirebaseManager.h"
@@ -177,7 +178,7 @@ void RegisterCoinsTypes()
 }
 
 // The analytics services and Firebase.
-void RegisterServiceTypes()
+void RegisterAnalyticsTypes()
 {
     using namespace Orvex::Core::Analytics;
     using namespace Orvex::Core::Firebase;
@@ -223,7 +224,8 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
-    RegisterServiceTypes();
+    RegisterAnalyticsTypes();
+    Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
 }
 

@@ -239,15 +239,22 @@ void DiContainer::Start()
         Log::Warning("The container is already started");
         return;
     }
-    const auto queue = std::move(m_injectQueue);
-    m_injectQueue.clear();
-    for (const QueuedInject& queued : queue) queued.inject(*this, queued.object);
+    // An injected object may queue more (a config its validator): each round takes those too.
+    const auto flushInjectQueue = [this] {
+        while (!m_injectQueue.empty()) {
+            const auto queue = std::move(m_injectQueue);
+            m_injectQueue.clear();
+            for (const QueuedInject& queued : queue) queued.inject(*this, queued.object);
+        }
+    };
+    flushInjectQueue();
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
         Binding& binding = *m_bindings[i];
         if (!binding.nonLazy) continue;
         const InjectContext context{binding.contracts.front().type, binding.id, TypeId::Of<void>(), nullptr, this, false};
         Produce(binding, 0, context);
     }
+    flushInjectQueue();
     // From here on a new object is initialized as soon as it is created.
     m_started = true;
     for (std::size_t index : OwnedByExecutionOrder()) {

@@ -5,6 +5,16 @@
 namespace engine {
 namespace {
 
+std::string DefaultOperatingSystem(RuntimePlatform platform)
+{
+    switch (platform) {
+    case RuntimePlatform::Android: return "Android OS 11";
+    case RuntimePlatform::IPhonePlayer: return "iOS 15.0";
+    case RuntimePlatform::Editor: break;
+    }
+    return "Linux";
+}
+
 struct DeviceState {
     int width = Device::DefaultWidth;
     int height = Device::DefaultHeight;
@@ -12,6 +22,9 @@ struct DeviceState {
     float dpi = Device::DefaultDpi;
     DeviceOrientation orientation = DeviceOrientation::Portrait;
     std::string language = "English";
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string operatingSystem = DefaultOperatingSystem(RuntimePlatform::Android);
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 DeviceState& State()
@@ -101,6 +114,37 @@ void Device::SetSystemLanguage(std::string language)
 void Device::Reset()
 {
     State() = DeviceState{};
+}
+
+RuntimePlatform Device::Platform()
+{
+    return State().platform;
+}
+
+void Device::SetPlatform(RuntimePlatform platform)
+{
+    State().platform = platform;
+    State().operatingSystem = DefaultOperatingSystem(platform);
+}
+
+const std::string& Device::OperatingSystem()
+{
+    return State().operatingSystem;
+}
+
+void Device::SetOperatingSystem(std::string version)
+{
+    State().operatingSystem = std::move(version);
+}
+
+NetworkReachability Device::InternetReachability()
+{
+    return State().reachability;
+}
+
+void Device::SetInternetReachability(NetworkReachability reachability)
+{
+    State().reachability = reachability;
 }
 
 } // namespace engine

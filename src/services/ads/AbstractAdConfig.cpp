@@ -1,29 +1,31 @@
 #include "services/ads/AbstractAdConfig.h"
 
-#include "engine/log/Log.h"
+#include "services/ads/RemoteDurationField.h"
 
-#include <cmath>
+#include "framework/remoteconfig/RemoteFieldTable.h"
 
 namespace Orvex::Core::Ads {
 
-bool AbstractAdConfig::SetRemoteDuration(std::string_view remoteKey, double seconds)
+const engine::FieldTable<AbstractAdConfig>& AbstractAdConfig::Fields()
 {
-    float* field = remoteKey == InterstitialTimeoutKey ? &m_interstitialTimeout
-        : remoteKey == AdsInterLoadTimeoutKey          ? &m_adsInterLoadTimeout
-        : remoteKey == AdsBannerLoadTimeoutKey         ? &m_adsBannerLoadTimeout
-                                                       : nullptr;
-    if (!field) {
-        engine::Log::Error("AbstractAdConfig: '{}' is not a remote duration of the ad config", remoteKey);
-        return false;
-    }
-    // Such a value would become a cooldown or a reload wait that never ends.
-    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > MaxRemoteDuration) {
-        engine::Log::Error("AbstractAdConfig: remote '{}' = {} refused: a duration must be 0 to {} seconds; keeping {}",
-            remoteKey, seconds, MaxRemoteDuration, *field);
-        return false;
-    }
-    *field = static_cast<float>(seconds);
-    return true;
+    static const auto table = engine::FieldTable<AbstractAdConfig>{}
+                                  .Add("m_interstitialTimeout", &AbstractAdConfig::m_interstitialTimeout)
+                                  .Add("m_adsInterLoadTimeout", &AbstractAdConfig::m_adsInterLoadTimeout)
+                                  .Add("m_adsBannerLoadTimeout", &AbstractAdConfig::m_adsBannerLoadTimeout)
+                                  .Add("m_interstitialReloadTimeoutSec", &AbstractAdConfig::m_interstitialReloadTimeoutSec)
+                                  .Add("m_interstitialReloadMaxAttempts", &AbstractAdConfig::m_interstitialReloadMaxAttempts)
+                                  .Add("m_enableBannerOnStart", &AbstractAdConfig::m_enableBannerOnStart)
+                                  .Add("m_bannerPosition", &AbstractAdConfig::m_bannerPosition);
+    return table;
+}
+
+const RemoteConfigs::RemoteFieldList& AbstractAdConfig::RemoteFields() const
+{
+    static const auto table = RemoteConfigs::RemoteFieldTable<AbstractAdConfig>(Fields())
+                                  .Add("m_interstitialTimeout", std::make_shared<RemoteDurationField>(std::string(InterstitialTimeoutKey)))
+                                  .Add("m_adsInterLoadTimeout", std::make_shared<RemoteDurationField>(std::string(AdsInterLoadTimeoutKey)))
+                                  .Add("m_adsBannerLoadTimeout", std::make_shared<RemoteDurationField>(std::string(AdsBannerLoadTimeoutKey)));
+    return table;
 }
 
 } // namespace Orvex::Core::Ads

@@ -2,21 +2,22 @@
 
 #include "services/ads/BannerPosition.h"
 
+#include "framework/remoteconfig/RemoteConfig.h"
+
+#include "engine/serialization/FieldTable.h"
+
 #include <string_view>
 
 namespace Orvex::Core::Ads {
 
 // The ad tunables that do not depend on an ad SDK; each SDK binding has its concrete config.
-// Readers take a value at each use, so remote values govern everything that starts after
-// they are applied.
-class AbstractAdConfig {
+// The three durations are remote-tunable. Readers take a value at each use, so remote values
+// govern everything that starts after they are applied.
+class AbstractAdConfig : public RemoteConfigs::RemoteConfig {
 public:
     static constexpr std::string_view InterstitialTimeoutKey = "interstitial_timeout";
     static constexpr std::string_view AdsInterLoadTimeoutKey = "ads_inter_load_timeout";
     static constexpr std::string_view AdsBannerLoadTimeoutKey = "ads_banner_load_timeout";
-    static constexpr double MaxRemoteDuration = 3600.0;
-
-    virtual ~AbstractAdConfig() = default;
 
     // Seconds of cooldown after an interstitial or a rewarded video.
     float InterstitialTimeout() const { return m_interstitialTimeout; }
@@ -31,10 +32,9 @@ public:
     bool EnableBannerOnStart() const { return m_enableBannerOnStart; }
     Ads::BannerPosition BannerPosition() const { return m_bannerPosition; }
 
-    // How remote configuration sets the three durations, by remote key. A value that is not
-    // finite or lies outside 0 to MaxRemoteDuration seconds, or an unknown key, is refused
-    // with a logged error and the field keeps its value.
-    bool SetRemoteDuration(std::string_view remoteKey, double seconds);
+    static const engine::FieldTable<AbstractAdConfig>& Fields();
+    // The three durations; a derived config lists these before its own.
+    const RemoteConfigs::RemoteFieldList& RemoteFields() const override;
 
 protected:
     AbstractAdConfig() = default;

@@ -76,7 +76,8 @@ void AbstractAdManager::TryShowRewardedVideo(AdCallback onClosed, AdCallback onF
     }
     if (IsRewardedVideoReady()) {
         m_placement = placement;
-        ++m_rewardedShowNumber;
+        // Until this video opens, a reward the SDK reports belongs to an older one.
+        m_rewardAwaitsOpen = true;
         m_onRewardedVideoAdClosedCommonAction = std::move(onClosed);
         m_onRewardedVideoAdFinishedCommonAction = std::move(onFinished);
         m_onRewardedVideoAdFinishedSuccessAction = std::move(onFinishedSuccess);
@@ -104,6 +105,7 @@ void AbstractAdManager::RewardedVideoAdOpenedEvent()
     EventRewardedVideoAdStarted().Raise();
     m_rewardedVideoAdClosed = false;
     m_rewardedVideoAdRewarded = false;
+    m_rewardAwaitsOpen = false;
 }
 
 void AbstractAdManager::RewardedVideoAdClickedEvent()
@@ -113,6 +115,12 @@ void AbstractAdManager::RewardedVideoAdClickedEvent()
 
 void AbstractAdManager::RewardedVideoAdRewardedEvent()
 {
+    if (m_rewardAwaitsOpen) {
+        engine::Log::Info("Rewarded video: a reward for an earlier video came after a newer show was accepted; ignored");
+        return;
+    }
+    // One reward per video, so no caller hears two outcomes.
+    if (m_rewardedVideoAdRewarded) return;
     m_rewardedVideoAdRewarded = true;
     CallOnce(m_onRewardedVideoAdFinishedCommonAction);
     if (!m_rewardedVideoAdClosed) return;
@@ -125,16 +133,18 @@ void AbstractAdManager::RewardedVideoAdClosedEvent()
     m_rewardedVideoAdClosed = true;
     CoolDownInterstitial();
     CallOnce(m_onRewardedVideoAdClosedCommonAction);
+    // The video played: a later expiry or failure is no outcome of this show.
+    m_onRewardedVideoAdErrorAction = nullptr;
     EventRewardedVideoAdClosed().Raise();
     std::string placement = m_placement;
     if (m_rewardedVideoAdRewarded) {
         CompleteRewardedShow(placement);
         return;
     }
-    auto cancel = [this, placement = std::move(placement), show = m_rewardedShowNumber](const engine::Unit&) {
+    // The finished and success callbacks stay armed: a reward that comes after the cancel still
+    // reaches the caller, until a newer show replaces them.
+    auto cancel = [this, placement = std::move(placement)](const engine::Unit&) {
         m_rewardedVideoCanceled.reset();
-        // The show ends here; a newer show's callbacks are not this one's to clear.
-        if (show == m_rewardedShowNumber) ClearRewardedCallbacks();
         SendAdEvent("ad_rewarded_cancel", placement);
         EventRewardedVideoAdCanceled().Raise();
     };
@@ -155,7 +165,6 @@ void AbstractAdManager::RewardedVideoAdShowFailedEvent(std::string_view errorCod
 void AbstractAdManager::CompleteRewardedShow(const std::string& placement)
 {
     SendAdEvent("ad_rewarded_show", placement);
-    // The show is over: a later expiry of this video must not reach its error callback.
     AdCallback onFinishedSuccess = std::exchange(m_onRewardedVideoAdFinishedSuccessAction, nullptr);
     ClearRewardedCallbacks();
     if (onFinishedSuccess) onFinishedSuccess();

@@ -7,7 +7,6 @@
 #include "engine/di/IInitializable.h"
 #include "engine/reactive/Disposable.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -56,6 +55,8 @@ public:
     // Stores the status; a binding calls this first, then applies the status to its SDK.
     void OnShareAdsDataValueSet(Analytics::AnalyticsStatus status) override;
 
+    // Of the last rewarded video or interstitial started.
+    const std::string& Placement() const { return m_placement; }
     Analytics::AnalyticsStatus SendStatus() const { return m_sendStatus; }
     bool IsShareAdsData() const { return Analytics::AnalyticsStatusExtension::IsEnabled(m_sendStatus); }
 
@@ -94,6 +95,10 @@ protected:
 
     void OnAdFailedEvent(std::string_view eventName, std::string_view errorCode, std::string_view placement);
     const AbstractAdConfig& AdsConfig() const;
+    // For a binding whose SDK has the banner ready from the start.
+    void MarkBannerLoaded() { m_isBannerLoaded = true; }
+    // Null when none is bound (the container has logged it).
+    Analytics::IAnalytics* AnalyticsService() const { return m_analytics; }
 
 private:
     void SendAdEvent(std::string_view eventName, std::string_view placement);
@@ -115,8 +120,8 @@ private:
     AdCallback m_onRewardedVideoAdFinishedCommonAction;
     AdCallback m_onRewardedVideoAdFinishedSuccessAction;
     AdErrorCallback m_onRewardedVideoAdErrorAction;
-    // Counts accepted rewarded shows, so a late cancel knows whether the stored callbacks are still its own.
-    std::uint64_t m_rewardedShowNumber = 0;
+    // A show was accepted and its video has not opened yet.
+    bool m_rewardAwaitsOpen = false;
     engine::Subscription m_interCooldown;
     engine::Subscription m_interReload;
     engine::Subscription m_rewardedVideoCanceled;

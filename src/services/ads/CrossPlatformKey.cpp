@@ -1,17 +1,10 @@
 #include "services/ads/CrossPlatformKey.h"
 
+#include "engine/ui/Device.h"
+
 #include <utility>
 
 namespace Orvex::Core::Ads {
-namespace {
-
-#ifdef __ANDROID__
-constexpr bool RunsOnAndroid = true;
-#else
-constexpr bool RunsOnAndroid = false;
-#endif
-
-} // namespace
 
 CrossPlatformKey::CrossPlatformKey(std::string android, std::string ios)
     : m_androidKey(std::move(android))
@@ -21,7 +14,14 @@ CrossPlatformKey::CrossPlatformKey(std::string android, std::string ios)
 
 const std::string& CrossPlatformKey::GetKey() const
 {
-    return GetKey(RunsOnAndroid);
+    return GetKey(engine::Device::Platform() == engine::RuntimePlatform::Android);
+}
+
+const engine::FieldTable<CrossPlatformKey>& CrossPlatformKey::Fields()
+{
+    static const auto table =
+        engine::FieldTable<CrossPlatformKey>{}.Add("m_androidKey", &CrossPlatformKey::m_androidKey).Add("m_iosKey", &CrossPlatformKey::m_iosKey);
+    return table;
 }
 
 } // namespace Orvex::Core::Ads

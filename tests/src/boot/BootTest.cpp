@@ -23,6 +23,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "tests/engine/storage/ScratchDirectory.h"
@@ -110,7 +111,7 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_THAT(managers, ElementsAre("amplitude", "appmetrica", "facebook", "firebase"));
     std::vector<int> waiters;
     for (auto* waiter : container.ResolveAll<IWaiter>()) waiters.push_back(waiter->Order());
-    EXPECT_THAT(waiters, UnorderedElementsAre(-60, -40));
+    EXPECT_THAT(waiters, UnorderedElementsAre(-100, -60, -45, -40));
 
     EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
     EXPECT_EQ(engine.Time().VSyncCount(), 0);
@@ -128,20 +129,22 @@ public:
     void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
 };
 
-// Leaves out the installers that bind start-up waiters, as a game without services would.
-void LeaveOutWaiterInstallers()
+// Leaves out the installers of the services, whose start-up steps take a frame each.
+void LeaveOutStartUpSteps()
 {
     engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
-        std::erase_if(context.TemplateInstallers(), [](const std::shared_ptr<engine::Template>& installer) {
-            return installer && (installer->Name() == "OrvexAdsInstaller" || installer->Name() == "CustomFirebaseInstaller");
+        std::erase_if(context.TemplateInstallers(), [](const auto& installer) {
+            const std::string& name = installer->Name();
+            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller" || name == "OrvexAdsInstaller" ||
+                name == "CustomFirebaseInstaller";
         });
     });
 }
 
 TEST_F(BootTest, WithNoWaitersAndNoSubLoadersTheBarReachesTheEndInOneFrameAndTheGameSceneLoads)
 {
-    LeaveOutWaiterInstallers();
     application.Context().ConfigInstallers().push_back(std::make_shared<NoSubLoadersInstaller>());
+    LeaveOutStartUpSteps();
     application.Boot();
     engine.Step();
     auto* splash = Find<SplashScreenController>();

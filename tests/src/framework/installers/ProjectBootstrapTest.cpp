@@ -79,7 +79,6 @@ TEST_F(ProjectBootstrapTest, ATemplateInstallerThatDoesNotLoadIsLoggedByNameAndT
     std::filesystem::copy(engine::ContentFolder::Default(), content.Path(), std::filesystem::copy_options::recursive);
     const std::filesystem::path configsFile = content / "resources/CoreLoaderConfigs.json";
     nlohmann::ordered_json configs = nlohmann::ordered_json::parse(std::ifstream(configsFile));
-    const std::size_t shipped = configs["m_prefabInstallers"].size();
     configs["m_prefabInstallers"].insert(configs["m_prefabInstallers"].begin(), "Installers/Missing");
     engine::testing::WriteFile(configsFile, configs.dump());
 
@@ -93,7 +92,8 @@ TEST_F(ProjectBootstrapTest, ATemplateInstallerThatDoesNotLoadIsLoggedByNameAndT
     unsetenv("PINFRAY_CONTENT_DIR");
 
     EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Resource 'Installers/Missing' not loaded"));
-    EXPECT_EQ(context.TemplateInstallers().size(), shipped);
+    // Every shipped installer but the missing one.
+    EXPECT_EQ(context.TemplateInstallers().size(), configs["m_prefabInstallers"].size() - 1);
     EXPECT_NE(context.Container().TryResolve<Orvex::Modules::Audio::IAudioManager>(), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "AdManagerFixture.h"
 
+#include "framework/remoteconfig/RemoteFieldTable.h"
+
 #include "engine/log/LogCapture.h"
 #include "engine/reactive/FrameTimers.h"
 
@@ -139,14 +141,14 @@ TEST_F(InterstitialTest, StoppingTheCooldownAllowsAnInterstitialAtOnce)
 TEST_F(InterstitialTest, TheCooldownLengthIsReadAtEachStart)
 {
     m_ads->ClearInterstitialTimer();
-    ASSERT_TRUE(m_config.SetRemoteDuration(AbstractAdConfig::InterstitialTimeoutKey, 10.0));
+    ASSERT_TRUE(m_config.SetJsonToConfig(AbstractAdConfig::InterstitialTimeoutKey, "10"));
     // The running cooldown keeps the length it started with...
     Wait(10.0f);
     EXPECT_FALSE(CanShow());
     Wait(20.0f);
     EXPECT_TRUE(CanShow());
     // ...and the next one takes the new value, fractions kept.
-    ASSERT_TRUE(m_config.SetRemoteDuration(AbstractAdConfig::InterstitialTimeoutKey, 2.5));
+    ASSERT_TRUE(m_config.SetJsonToConfig(AbstractAdConfig::InterstitialTimeoutKey, "2.5"));
     m_ads->ClearInterstitialTimer();
     Wait(2.45f);
     EXPECT_FALSE(CanShow());
@@ -194,29 +196,28 @@ TEST_F(InterstitialTest, LoadFailuresReloadFiveSecondsApartUpToTheLimit)
 
 struct RefusedDuration {
     const char* name;
-    double seconds;
+    const char* text;
 
     friend void PrintTo(const RefusedDuration& refused, std::ostream* out) { *out << refused.name; }
 };
 
 const RefusedDuration RefusedDurations[] = {
-    {"NotANumber", std::numeric_limits<double>::quiet_NaN()},
-    {"Infinite", std::numeric_limits<double>::infinity()},
-    {"Negative", -1.0},
-    {"OverAnHour", 3600.5},
-    {"TooLargeForAFloat", 1e300},
+    {"NotANumber", "NaN"},
+    {"Infinite", "Infinity"},
+    {"Negative", "-1"},
+    {"OverAnHour", "3600.5"},
+    {"FarTooLong", "1e30"},
+    {"NotANumberAtAll", "soon"},
 };
 
 class RefusedDurationTest : public InterstitialTest, public testing::WithParamInterface<RefusedDuration> {};
 
-TEST_P(RefusedDurationTest, IsLoggedAndTheCooldownKeepsThePreviousValue)
+TEST_P(RefusedDurationTest, FailsToParseAndTheCooldownKeepsThePreviousValue)
 {
-    ASSERT_TRUE(m_config.SetRemoteDuration(AbstractAdConfig::InterstitialTimeoutKey, 12.0));
-    LogCapture log;
+    ASSERT_TRUE(m_config.SetJsonToConfig(AbstractAdConfig::InterstitialTimeoutKey, "12"));
     for (const std::string_view key :
         {AbstractAdConfig::InterstitialTimeoutKey, AbstractAdConfig::AdsInterLoadTimeoutKey, AbstractAdConfig::AdsBannerLoadTimeoutKey})
-        EXPECT_FALSE(m_config.SetRemoteDuration(key, GetParam().seconds));
-    EXPECT_EQ(log.Count(Level::Error, "refused"), 3);
+        EXPECT_FALSE(m_config.SetJsonToConfig(key, GetParam().text));
     EXPECT_EQ(m_config.InterstitialTimeout(), 12.0f);
     EXPECT_EQ(m_config.AdsInterLoadTimeout(), 10.0f);
     EXPECT_EQ(m_config.AdsBannerLoadTimeout(), 10.0f);
@@ -231,7 +232,7 @@ TEST_P(RefusedDurationTest, IsLoggedAndTheCooldownKeepsThePreviousValue)
 INSTANTIATE_TEST_SUITE_P(Values, RefusedDurationTest, testing::ValuesIn(RefusedDurations),
     [](const testing::TestParamInfo<RefusedDuration>& info) { return std::string(info.param.name); });
 
-TEST(AbstractAdConfigTest, AcceptsTheBoundsAndRefusesUnknownKeys)
+TEST(AbstractAdConfigTest, DefaultsAndTheRemoteDurationsInFieldOrder)
 {
     Orvex::Core::Ads::testing::TestAdConfig config;
     EXPECT_EQ(config.InterstitialTimeout(), 30.0f);
@@ -240,15 +241,14 @@ TEST(AbstractAdConfigTest, AcceptsTheBoundsAndRefusesUnknownKeys)
     EXPECT_FALSE(config.EnableBannerOnStart());
     EXPECT_EQ(config.BannerPosition(), Orvex::Core::Ads::BannerPosition::Bottom);
 
-    EXPECT_TRUE(config.SetRemoteDuration("ads_inter_load_timeout", 0.0));
-    EXPECT_TRUE(config.SetRemoteDuration("ads_banner_load_timeout", 3600.0));
+    std::vector<std::string> keys;
+    for (const auto& binding : config.RemoteFields().All()) keys.push_back(binding.attribute->Name());
+    EXPECT_THAT(keys, ElementsAre("interstitial_timeout", "ads_inter_load_timeout", "ads_banner_load_timeout"));
+
+    EXPECT_TRUE(config.SetJsonToConfig("ads_inter_load_timeout", "0"));
+    EXPECT_TRUE(config.SetJsonToConfig("ads_banner_load_timeout", "3600"));
     EXPECT_EQ(config.AdsInterLoadTimeout(), 0.0f);
     EXPECT_EQ(config.AdsBannerLoadTimeout(), 3600.0f);
-
-    LogCapture log;
-    EXPECT_FALSE(config.SetRemoteDuration("interstitial_timeout_typo", 5.0));
-    EXPECT_TRUE(log.Contains(Level::Error, "'interstitial_timeout_typo' is not a remote duration"));
-    EXPECT_EQ(config.InterstitialTimeout(), 30.0f);
 }
 
 TEST_F(AdManagerFixture, TheBannerLoadsFirstThenShows)

@@ -78,13 +78,34 @@ const RewardedCase RewardedCases[] = {
         Join({Started,
             {"EventRewardedVideoAdStarted", "1 onClosed", "EventRewardedVideoAdClosed", "wait 0.49", "wait 0.02",
                 R"(analytics ad_rewarded_cancel {"placement":"revive"})", "EventRewardedVideoAdCanceled", "wait 1"}})},
-    // The cancel ended the offer; the late reward is still reported but reaches none of its handlers.
-    {"RewardPastTheWindowIsReportedButCallsNoHandler",
+    // The cancel is reported, and the late reward still reaches its caller.
+    {"RewardPastTheWindowStillReachesItsCaller",
         {Show(), Opened(), Closed(), Wait(0.6f), Rewarded()},
         Join({Started,
             {"EventRewardedVideoAdStarted", "1 onClosed", "EventRewardedVideoAdClosed", "wait 0.6",
-                R"(analytics ad_rewarded_cancel {"placement":"revive"})", "EventRewardedVideoAdCanceled",
-                R"(analytics ad_rewarded_show {"placement":"revive"})", "EventRewardedVideoAdRewarded"}})},
+                R"(analytics ad_rewarded_cancel {"placement":"revive"})", "EventRewardedVideoAdCanceled", "1 onFinished",
+                R"(analytics ad_rewarded_show {"placement":"revive"})", "1 onFinishedSuccess", "EventRewardedVideoAdRewarded"}})},
+    // A late reward that comes once a newer show is accepted, before its video opens, is the
+    // old video's: it reaches neither caller, and the newer show runs as usual.
+    {"LateRewardAfterANewerShowIsAcceptedReachesNoCaller",
+        {Show(), Opened(), Closed(), Wait(0.6f), Show(), Rewarded(), Opened(), Rewarded(), Closed()},
+        Join({Started,
+            {"EventRewardedVideoAdStarted", "1 onClosed", "EventRewardedVideoAdClosed", "wait 0.6",
+                R"(analytics ad_rewarded_cancel {"placement":"revive"})", "EventRewardedVideoAdCanceled"},
+            Started,
+            {"EventRewardedVideoAdStarted", "2 onFinished", "2 onClosed", "EventRewardedVideoAdClosed",
+                R"(analytics ad_rewarded_show {"placement":"revive"})", "2 onFinishedSuccess", "EventRewardedVideoAdRewarded"}})},
+    {"RepeatedRewardIsIgnored",
+        {Show(), Opened(), Rewarded(), Rewarded(), Closed(), Rewarded()},
+        Join({Started,
+            {"EventRewardedVideoAdStarted", "1 onFinished", "1 onClosed", "EventRewardedVideoAdClosed",
+                R"(analytics ad_rewarded_show {"placement":"revive"})", "1 onFinishedSuccess", "EventRewardedVideoAdRewarded"}})},
+    // The close ends the error callback's time: an expiry afterwards is reported to no caller.
+    {"ExpiryAfterACloseWithoutRewardCallsNoErrorHandler",
+        {Show(), Opened(), Closed(), Failed("expired")},
+        Join({Started,
+            {"EventRewardedVideoAdStarted", "1 onClosed", "EventRewardedVideoAdClosed",
+                R"(analytics ad_rewarded_fail {"fail_reason":"expired","placement":"revive"})", "EventRewardedVideoAdShowFailed"}})},
     // A close the SDK reports after the failure no longer reaches the failed offer.
     {"ShowFailure",
         {Show(), Failed("network error"), Closed(), Wait(0.6f)},
