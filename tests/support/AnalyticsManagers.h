@@ -1,11 +1,11 @@
 #pragma once
 
-#include "services/analytics/AppMetricaAnalyticsManager.h"
+#include "services/analytics/AnalyticsJson.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/OrvexAdsAnalytics.h"
 #include "services/analytics/OrvexAdsInstaller.h"
 
 #include "sdk/analytics/RecordingAnalyticsSink.h"
-#include "sdk/appmetrica/AppMetrica.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -26,30 +26,52 @@ Manager* MakeManager(engine::DiContainer& container, std::string name = "Analyti
     return manager;
 }
 
-// The analytics hub of a test with one service, AppMetrica, which takes every Default event
-// at once and writes it to the sink. Needs a running engine.
+// A service with no flag of its own, so every event, whatever its mask, reaches it once; it
+// writes them to the sink as they come.
+class EveryEventManager : public Orvex::Core::Analytics::AnalyticsManager {
+public:
+    void Inject(engine::Injector& injector) override
+    {
+        AnalyticsManager::Inject(injector);
+        injector.Get(m_sink);
+    }
+    Orvex::Core::Analytics::AnalyticsType AnalyticsType() const override { return Orvex::Core::Analytics::AnalyticsType{0}; }
+    bool IsInitialized() const override { return true; }
+
+protected:
+    void SendEvent(const std::string& customEvent, const Orvex::Core::Analytics::AnalyticsParameters& customEventParams) override
+    {
+        m_sink->LogEvent("any", customEvent, Orvex::Core::Analytics::ToJson(customEventParams));
+    }
+
+private:
+    sdk::AnalyticsSink* m_sink = nullptr;
+};
+
+// The analytics hub of a test with one service that takes every event at once and writes it to
+// the sink. Needs a running engine.
 class SinkAnalytics {
 public:
     explicit SinkAnalytics(sdk::AnalyticsSink& sink)
-        : appMetrica(&sink)
+        : m_sink(sink)
     {
     }
 
     // Puts the hub in place of the container's analytics service; the manager comes at Start.
     void Install(engine::DiContainer& container)
     {
-        container.Bind<sdk::AppMetrica>().FromInstance(&appMetrica);
+        container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
         Orvex::Core::Analytics::OrvexAdsInstaller::BindHub(container, hub);
         m_container = &container;
     }
     // Once the container has started.
-    void Start() { MakeManager<Orvex::Core::Analytics::AppMetricaAnalyticsManager>(*m_container); }
+    void Start() { MakeManager<EveryEventManager>(*m_container); }
 
-    sdk::AppMetrica appMetrica;
     // The test's own: the process-wide hub would carry fillers and statuses between tests.
     Orvex::Core::Analytics::OrvexAdsAnalytics hub;
 
 private:
+    sdk::AnalyticsSink& m_sink;
     engine::DiContainer* m_container = nullptr;
 };
 

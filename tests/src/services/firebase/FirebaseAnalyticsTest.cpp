@@ -114,8 +114,7 @@ TEST_F(FirebaseFixture, OneAbSegmentPerSuccessfulFetchWithTheGroupId)
     std::vector<std::string> segments;
     for (const auto& record : sink.Records())
         if (record.event == "ab_segment") segments.push_back(record.service + " " + record.parameters.dump());
-    // AppMetrica is the one Default service of the fixture.
-    EXPECT_THAT(segments, ElementsAre(R"(appmetrica {"segment_name":"group_b"})"));
+    EXPECT_THAT(segments, ElementsAre(R"(any {"segment_name":"group_b"})"));
 }
 
 TEST_F(FirebaseFixture, OnlyThePackageManagerStoresThePushTokenAndNoLogShowsEitherToken)

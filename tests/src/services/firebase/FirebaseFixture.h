@@ -27,7 +27,7 @@
 namespace Orvex::Core::Firebase::testing {
 
 // One launch of the Firebase services over a scripted SDK: the game's manager (or the package's)
-// with its events handler, the Firebase analytics manager and the AppMetrica one (for the three remote-config
+// with its events handler, the Firebase analytics manager and one that takes every event (for the remote-config
 // events), on a hub and a store of the test's own. Launch again to play the next run.
 class FirebaseFixture : public ::testing::Test {
 protected:

@@ -90,7 +90,7 @@ TEST_F(FirebaseFixture, AFetchInTimeAppliesEveryFieldBaseClassFirstAndCachesTheT
     EXPECT_TRUE(tuning.m_inOrder);
     EXPECT_THAT(launch->manager->AppliedKeys(), ElementsAre("timeout", "spins", "in_order"));
     EXPECT_EQ(store.GetString("firebase_default_config"), R"({"in_order":"True","spins":"7","timeout":"12.5"})");
-    EXPECT_THAT(Events(sink), ElementsAre("appmetrica remote_config_applied"));
+    EXPECT_THAT(Events(sink), ElementsAre("any remote_config_applied"));
 }
 
 TEST_F(FirebaseFixture, ATextThatDoesNotParseTakesTheCachedValueAndIsReportedOnce)
@@ -109,7 +109,7 @@ TEST_F(FirebaseFixture, ATextThatDoesNotParseTakesTheCachedValueAndIsReportedOnc
     EXPECT_EQ(issues.back().ParameterName, "spins");
     EXPECT_EQ(issues.back().ReceivedValue, "abc");
     EXPECT_EQ(issues.back().AppliedValue, "7");
-    EXPECT_THAT(Events(sink), ElementsAre("appmetrica remote_config_received"));
+    EXPECT_THAT(Events(sink), ElementsAre("any remote_config_received"));
     // The issue line, and the same text as a non-fatal report.
     EXPECT_TRUE(log.Contains(Level::Error, R"("parametername":"spins","receivedvalue":"abc","appliedvalue":"7")"));
     ASSERT_EQ(launch->firebase.NonFatals().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(FirebaseFixture, AFetchAfterTheWaitIsATimeOutThatAppliesThePreviousLaunch
     const double firstLaunchEnd = 0.2; // the first launch's few frames
     EXPECT_NEAR(engine.Time().Elapsed(), firstLaunchEnd + 10.0, 0.2);
     EXPECT_EQ(tuning.m_spins, 5);
-    EXPECT_THAT(Events(sink), ElementsAre("appmetrica remote_config_timeout"));
+    EXPECT_THAT(Events(sink), ElementsAre("any remote_config_timeout"));
     // The late fetch still lands, for the launch after.
     engine.StepFrames(180);
     EXPECT_EQ(second->manager->GetConfig("spins"), "9");
