@@ -2,7 +2,7 @@
 PRESET ?= debug
 ARGS ?=
 
-.PHONY: deps build test play bench
+.PHONY: deps build test play bench fuzz
 
 deps:
 	@scripts/install-deps
@@ -20,3 +20,12 @@ play: build
 bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/pinfray_bench $(ARGS)
+
+# Each fuzz target over its seed corpus (clang, AddressSanitizer and UBSan), for a minute each
+# unless FUZZ_LIMIT says otherwise ("seconds N" or "runs N").
+FUZZ_LIMIT ?= seconds 60
+fuzz:
+	@scripts/install-deps fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	fuzz/run $(FUZZ_LIMIT)

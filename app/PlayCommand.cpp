@@ -3,6 +3,7 @@
 #include "AdScenarioFile.h"
 #include "AdWatcher.h"
 #include "BootWatcher.h"
+#include "LoopWatcher.h"
 #include "ModuleWatcher.h"
 #include "SdkStandIns.h"
 #include "ServicesWatcher.h"
@@ -32,18 +33,24 @@ namespace {
 
 // Simulated seconds the boot may take before the run gives up on it.
 constexpr double BootTimeLimit = 120.0;
+// Simulated seconds from the end of the boot to the first fight on the stage.
+constexpr double FirstFightTimeLimit = 30.0;
+// Long enough for the curtain to open over the first fight.
+constexpr int FramesOnTheFirstFight = 60;
 
 std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, const std::filesystem::path& directory, std::ostream& out)
 {
     auto store = engine::SqliteKeyValueStore::Open(directory / engine::DataDirectory::StoreFileName);
     if (!store) return nullptr;
+    // All keys or none: a run stopped half-way must not leave half a profile.
     if (options.fresh) {
-        for (const std::string& key : store->Keys()) store->DeleteKey(key);
+        if (!store->DeleteAll()) return nullptr;
         // A new player is a new installation: the SDK's kept remote values go too.
         std::error_code ignored;
         std::filesystem::remove(directory / sdk::FirebaseSdk::ActivatedFileName, ignored);
     }
     out << "Progress is kept in " << directory.string() << (options.fresh ? " (starting fresh)" : "") << "\n";
+    if (store->IsReadOnly()) out << "That folder is read-only: progress made in this run will not be saved\n";
     return store;
 }
 
@@ -102,6 +109,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     ModuleWatcher modules(container, transcript);
     ServicesWatcher services(container, *standIns, transcript);
     AdWatcher ads(container, application.Sdks().ads, transcript);
+    LoopWatcher loop(container, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
@@ -122,7 +130,13 @@ int Play(const PlayOptions& options, std::ostream& out)
         transcript.Line(fmt::format("player profile loaded: level {}, {} coins", user->Data().CurrentLevelIndex.Value() + 1, user->CoinsCount()));
     transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
         engine.Time().Elapsed(), wallSeconds * 1000.0));
-    return 0;
+
+    // There is no fight to play yet: the run ends once the first one is on the stage.
+    const int fightLimit = engine.Time().FrameCount() + static_cast<int>(FirstFightTimeLimit / engine.Time().FrameStep());
+    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) engine.Step();
+    engine.StepFrames(FramesOnTheFirstFight);
+    transcript.Line(loop.FightShown() ? "no fight can be played yet: stopping at the first one" : "the first fight never came; stopping");
+    return loop.FightShown() ? 0 : 1;
 }
 
 } // namespace app

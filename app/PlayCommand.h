@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace app {
 
 struct PlayOptions {
-    std::filesystem::path dataDir; // empty: the default data directory
+    std::optional<std::filesystem::path> dataDir; // none: the default data directory
     bool fresh = false;
     std::uint32_t seed = 1;
     // A scenario file, or the name of one under content/scenarios/ads; empty: "default".

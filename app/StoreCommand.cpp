@@ -1,26 +1,33 @@
 #include "StoreCommand.h"
 
+#include "engine/serialization/PrintableText.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
+#include <iterator>
 #include <memory>
 
 namespace app {
 namespace {
 
-std::unique_ptr<engine::IKeyValueStore> OpenStore(const StoreOptions& options, std::ostream& err)
+using Kind = engine::IKeyValueStore::ValueKind;
+
+std::unique_ptr<engine::SqliteKeyValueStore> OpenStore(const StoreOptions& options, std::ostream& err)
 {
     const auto directory = engine::DataDirectory::Resolve(options.dataDir);
-    std::unique_ptr<engine::IKeyValueStore> store;
-    if (directory) store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName);
+    std::unique_ptr<engine::SqliteKeyValueStore> store;
+    if (directory) store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName, options.lockWait);
     if (!store) err << "pinfray: the store of saved progress could not be opened\n";
     return store;
 }
 
-// A key holds an int or a string; an int key gives back whatever default it is asked with.
-bool HoldsInt(const engine::IKeyValueStore& store, const std::string& key)
+const char* KindName(Kind kind)
 {
-    return store.GetInt(key, 0) == store.GetInt(key, 1);
+    switch (kind) {
+    case Kind::Int: return "int";
+    case Kind::String: return "string";
+    default: return "other";
+    }
 }
 
 } // namespace
@@ -30,8 +37,10 @@ int StoreList(const StoreOptions& options, std::ostream& out, std::ostream& err)
     const auto store = OpenStore(options, err);
     if (!store) return 1;
     for (const std::string& key : store->Keys()) {
-        if (HoldsInt(*store, key)) out << key << "\tint\t" << store->GetInt(key) << '\n';
-        else out << key << "\tstring\t" << store->GetString(key).size() << '\n';
+        const Kind kind = store->KindOf(key);
+        out << engine::PrintableText(key, key.size()) << '\t' << KindName(kind) << '\t';
+        if (kind == Kind::Int) out << store->GetInt(key) << '\n';
+        else out << store->GetAsText(key).value_or("").size() << '\n';
     }
     return 0;
 }
@@ -40,22 +49,32 @@ int StoreGet(const StoreOptions& options, std::ostream& out, std::ostream& err)
 {
     const auto store = OpenStore(options, err);
     if (!store) return 1;
-    if (!store->HasKey(options.key)) {
-        err << "pinfray: nothing is stored under '" << options.key << "'\n";
+    const std::optional<std::string> value = store->GetAsText(options.key);
+    if (!value) {
+        err << "pinfray: nothing is stored under " << engine::QuotedText(options.key) << "\n";
         return 1;
     }
-    if (HoldsInt(*store, options.key)) out << store->GetInt(options.key);
-    else out << store->GetString(options.key);
+    out << *value;
     return 0;
 }
 
-int StoreSet(const StoreOptions& options, std::ostream& err)
+int StoreSet(const StoreOptions& options, std::istream& in, std::ostream& err)
 {
     const auto store = OpenStore(options, err);
     if (!store) return 1;
-    if (store->SetString(options.key, options.text) && store->Save()) return 0;
-    err << "pinfray: '" << options.key << "' could not be written\n";
-    return 1;
+    const std::string key = engine::QuotedText(options.key);
+    if (store->IsReadOnly()) {
+        err << "pinfray: the store is read-only, so " << key << " was not written\n";
+        return 1;
+    }
+    const std::string text = options.text == "-" ? std::string(std::istreambuf_iterator<char>(in), {}) : options.text;
+    if (!store->SetString(options.key, text)) {
+        err << "pinfray: " << key << " could not be written\n";
+        return 1;
+    }
+    // The value is committed; only its copy into the main file is left to a later run.
+    if (!store->Save()) err << "pinfray: warning: " << key << " was written, but the store could not be flushed to disk yet\n";
+    return 0;
 }
 
 } // namespace app

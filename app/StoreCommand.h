@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/storage/SqliteKeyValueStore.h"
+
+#include <chrono>
 #include <filesystem>
+#include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -8,16 +13,19 @@ namespace app {
 
 // `pinfray store list|get|set`: the saved progress as it is stored, to look at and repair.
 struct StoreOptions {
-    std::filesystem::path dataDir; // empty: the default data directory
+    std::optional<std::filesystem::path> dataDir; // none: the default data directory
     std::string key;
-    std::string text;
+    std::string text; // "-": read it from standard input
+    std::chrono::milliseconds lockWait = engine::SqliteKeyValueStore::DefaultLockWait;
 };
 
-// One line per key: the key, a tab, the kind ("string" or "int"), a tab, and the text's length
-// in bytes or the int's value. Each returns the process exit code.
+// One line per key: the key (escaped, so every key keeps to one line), a tab, the kind
+// ("string", "int", or "other" for a value some other program left), a tab, and the int's value
+// or the value's length in bytes. Each returns the process exit code.
 int StoreList(const StoreOptions& options, std::ostream& out, std::ostream& err);
-// Writes the stored text exactly, with nothing added; a missing key is an error.
+// Writes the stored value exactly, with nothing added; a missing key is an error.
 int StoreGet(const StoreOptions& options, std::ostream& out, std::ostream& err);
-int StoreSet(const StoreOptions& options, std::ostream& err);
+// Says what happened to the value itself; a failure to flush it to disk afterwards is a warning.
+int StoreSet(const StoreOptions& options, std::istream& in, std::ostream& err);
 
 } // namespace app

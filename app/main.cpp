@@ -19,7 +19,7 @@ int main(int argc, char** argv)
 
     std::filesystem::path dataDir;
     std::string logLevel = "warning";
-    cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/pinfray)");
+    CLI::Option* dataDirOption = cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/pinfray)");
     cli.add_option("--log-level", logLevel, "info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}))
         ->capture_default_str();
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     storeGet->add_option("KEY", store.key, "The key")->required();
     CLI::App* storeSet = storeCommand->add_subcommand("set", "Store a text under a key");
     storeSet->add_option("KEY", store.key, "The key")->required();
-    storeSet->add_option("TEXT", store.text, "The text to store")->required();
+    storeSet->add_option("TEXT", store.text, "The text to store; - reads it from standard input")->required();
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -52,11 +52,14 @@ int main(int argc, char** argv)
     engine::Log::ParseLevel(logLevel, level);
     engine::Log::SetLevel(level);
 
-    play.dataDir = dataDir;
-    store.dataDir = dataDir;
+    // Given but empty is refused later, never taken for the default folder.
+    if (dataDirOption->count() > 0) {
+        play.dataDir = dataDir;
+        store.dataDir = dataDir;
+    }
     if (*playCommand) return app::Play(play, std::cout);
     if (*storeList) return app::StoreList(store, std::cout, std::cerr);
     if (*storeGet) return app::StoreGet(store, std::cout, std::cerr);
-    if (*storeSet) return app::StoreSet(store, std::cerr);
+    if (*storeSet) return app::StoreSet(store, std::cin, std::cerr);
     return 0;
 }

@@ -1,11 +1,21 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/RotationConstraint.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/di/ObjectContext.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Cloth.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +34,23 @@ void RegisterEngineComponents()
 {
     auto& registry = ComponentRegistry::Global();
     registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
+    registry.Register<RotationConstraint, Behaviour>("Engine.RotationConstraint", "Engine");
     registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    TypeRegistry::Global().Register<Renderer, Behaviour>("Engine.Renderer", "Engine");
+    registry.Register<MeshFilter, Behaviour>("Engine.MeshFilter", "Engine");
+    registry.Register<MeshRenderer, Renderer>("Engine.MeshRenderer", "Engine");
+    registry.Register<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer", "Engine");
+    registry.Register<LineRenderer, Renderer>("Engine.LineRenderer", "Engine");
+    registry.Register<Light, Behaviour>("Engine.Light", "Engine");
+    registry.Register<ParticleSystem, Behaviour>("Engine.ParticleSystem", "Engine");
+    TypeRegistry::Global().Register<PhysicsSettings>("Engine.PhysicsSettings", "Engine");
+    registry.Register<Rigidbody, Behaviour>("Engine.Rigidbody", "Engine");
+    TypeRegistry::Global().Register<Collider, Behaviour>("Engine.Collider", "Engine");
+    registry.Register<BoxCollider, Collider>("Engine.BoxCollider", "Engine");
+    registry.Register<SphereCollider, Collider>("Engine.SphereCollider", "Engine");
+    registry.Register<CapsuleCollider, Collider>("Engine.CapsuleCollider", "Engine");
+    registry.Register<MeshCollider, Collider>("Engine.MeshCollider", "Engine");
+    registry.Register<CharacterJoint, Behaviour>("Engine.CharacterJoint", "Engine");
     registry.Register<Cloth, Behaviour>("Engine.Cloth", "Engine");
     registry.Register<ObjectContext, Behaviour>("Engine.ObjectContext", "Engine");
     registry.Register<AudioListener, Behaviour>("Engine.AudioListener", "Engine");

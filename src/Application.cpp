@@ -93,7 +93,7 @@ void Application::Boot()
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     engine::DiContainer& container = m_context.Container();
     scenes.SetBuildList({SceneFromResource("Boot", container), SceneFromResource("Game", container),
-        SceneFromResource("PlaceholderMain", container)});
+        SceneFromResource("GameCore", container)});
     scenes.LoadScene(BootSceneIndex);
     Orvex::Core::Debug::DebugTools::AfterSceneLoad(m_context.Container());
 }

@@ -1,5 +1,7 @@
 #include "GameTypes.h"
 
+#include "game/GameLoopTypes.h"
+
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/CoreLoaderConfigs.h"
 #include "framework/loading/LoadingScreenController.h"
@@ -38,7 +40,6 @@
 #include "modules/core/loading/LoadingModuleConfig.h"
 #include "modules/core/loading/ScriptableModuleInstaller.h"
 #include "modules/model/common/LoadDataConfig.h"
-#include "modules/placeholder/PlaceholderMainModule.h"
 #include "framework/configs/IConfigAsset.h"
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/AudioManager.h"
@@ -147,7 +148,7 @@ void RegisterModulePartTypes()
     components.Register<PrefabModuleInstaller, engine::Behaviour>("Orvex.Modules.Core.PrefabModuleInstaller", "Pinfray");
 }
 
-// How modules are loaded, and the main module that stands in until the game's own.
+// How modules are loaded.
 void RegisterModuleLoadingTypes()
 {
     using namespace Orvex::Modules::Core;
@@ -160,7 +161,6 @@ void RegisterModuleLoadingTypes()
     types.Register<Loading::ConfigsInstaller>("Orvex.Modules.Core.Loading.ConfigsInstaller", "Pinfray");
     types.Register<::Modules::Core::Modules::Scripts::Model::Common::LoadDataConfig>(
         "Modules.Core.Modules.Scripts.Model.Common.LoadDataConfig", "Pinfray");
-    engine::ComponentRegistry::Global().Register<Pinfray::PlaceholderMainModule, Module>("Pinfray.PlaceholderMainModule", "Pinfray");
 }
 
 // The coin counter and its fly-to-counter effects.
@@ -227,6 +227,7 @@ void RegisterGameTypes()
     RegisterAnalyticsTypes();
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
+    RegisterGameLoopTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()

@@ -3,6 +3,9 @@
 #include "engine/animation/AnimatorControllers.h"
 
 #include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/IAnimatorIKReceiver.h"
+#include "engine/animation/InverseKinematicsPass.h"
+#include "engine/assets/RefCodec.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -25,13 +28,47 @@ bool FirstTime(std::vector<std::string>& seen, std::string_view name)
 
 const FieldTable<Animator>& Animator::Fields()
 {
-    static const auto table = FieldTable<Animator>{}.Add("Controller", &Animator::m_controller);
+    static const auto table
+        = FieldTable<Animator>{}.Add("Controller", &Animator::m_controller).Add("HumanBones", &Animator::m_humanBones);
     return table;
 }
 
 void Animator::Awake()
 {
     LoadController();
+    if (m_humanoid || m_humanBones.empty()) return;
+    HumanoidRig::BoneMap bones;
+    for (const auto& [name, transform] : m_humanBones) {
+        const auto bone = HumanBodyBoneNamed(name);
+        if (!bone) Log::Error("Animator on '{}': no humanoid bone is called '{}'", GetSceneObject().Name(), name);
+        else if (transform) bones[*bone] = transform.Get();
+    }
+    SetHumanBones(bones);
+}
+
+void Animator::SetHumanBones(const HumanoidRig::BoneMap& bones)
+{
+    m_humanoid = std::make_unique<HumanoidRig>(GetTransform(), bones);
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const
+{
+    return m_humanoid ? m_humanoid->GetBoneTransform(bone) : nullptr;
+}
+
+void Animator::RunIKPass()
+{
+    if (!m_humanoid) return;
+    m_humanoid->RunPass([this] {
+        // Listed first, so a receiver that adds or removes components does not upset the walk.
+        m_ikReceivers.clear();
+        for (const auto& component : GetSceneObject().Components())
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && dynamic_cast<IAnimatorIKReceiver*>(behaviour))
+                m_ikReceivers.emplace_back(behaviour);
+        for (const Ref<Behaviour>& receiver : m_ikReceivers)
+            if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
+                dynamic_cast<IAnimatorIKReceiver*>(live)->OnAnimatorIK(0);
+    });
 }
 
 void Animator::LoadController()
@@ -45,6 +82,7 @@ void Animator::OnEnable()
     m_frameHook = Engine::Current().Stages().Add(FrameStage::Animation, StageOrder::Animators, [this] {
         const engine::Time& time = Engine::Current().Time();
         Evaluate(m_updateMode == UpdateMode::UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
+        if (m_humanoid) InverseKinematicsPass::Current().Schedule(*this);
     });
 }
 
@@ -201,7 +239,9 @@ void Animator::Update(float deltaTime)
         Log::Warning("Animator on '{}' was asked to update from inside its own evaluation", GetSceneObject().Name());
         return;
     }
-    if (IsActiveAndEnabled()) Evaluate(deltaTime);
+    if (!IsActiveAndEnabled()) return;
+    Evaluate(deltaTime);
+    RunIKPass();
 }
 
 void Animator::Evaluate(float deltaTime)

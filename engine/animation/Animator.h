@@ -4,10 +4,12 @@
 
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/HumanoidRig.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameStages.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +57,16 @@ public:
     void Rebind();
     // True once the default states have been entered.
     bool IsInitialized() const { return m_initialized; }
+
+    // A humanoid animator has a bone map (templates give it as "HumanBones": bone role → object)
+    // and runs an IK pass after each evaluation: in the frame's IK stage, or at once after a
+    // manual Update. The rig holds the IK goals that receivers set during the pass.
+    void SetHumanBones(const HumanoidRig::BoneMap& bones);
+    bool IsHuman() const { return m_humanoid != nullptr; }
+    HumanoidRig* Humanoid() const { return m_humanoid.get(); }
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    // The IK callbacks of this object's enabled IAnimatorIKReceiver behaviours, then the solver.
+    void RunIKPass();
 
     // Unknown names and names of another kind warn once per name and change nothing.
     void SetTrigger(std::string_view name);
@@ -124,6 +136,9 @@ private:
     AnimatorStateInfo InfoOf(int layer) const;
 
     std::string m_controller;
+    std::map<std::string, Ref<Transform>> m_humanBones;
+    std::unique_ptr<HumanoidRig> m_humanoid;
+    std::vector<Ref<Behaviour>> m_ikReceivers; // kept to spare an allocation each pass
     std::shared_ptr<const AnimatorGraph> m_graph;
     std::vector<std::unique_ptr<StateBehaviour>> m_behaviours; // flat, in graph order
     std::vector<double> m_values;                              // by parameter index

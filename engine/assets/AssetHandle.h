@@ -57,9 +57,15 @@ public:
     }
 
     // Called once when the load completes, at once when it already has; never after a release.
+    // The id is 0 when the callback already ran or will never run.
     AssetCallbackId AddCompleted(std::function<void(const AssetHandle&)> callback) const
     {
-        if (!m_operation || !callback) return 0;
+        return CallbackListBase::IdOf(ConnectCompleted(std::move(callback)));
+    }
+    // The same, as a connection to release or tie to an owner.
+    Connection ConnectCompleted(std::function<void(const AssetHandle&)> callback) const
+    {
+        if (!m_operation || !callback) return {};
         return m_operation->AddCallback([operation = std::weak_ptr(m_operation), callback = std::move(callback)] {
             callback(AssetHandle(operation.lock()));
         });

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -32,8 +33,8 @@ public:
     const std::shared_ptr<Asset>& Result() const { return m_asset; }
 
     // Runs at once when the load is already done; nothing happens once it is released.
-    AssetCallbackId AddCallback(std::function<void()> callback);
-    void RemoveCallback(AssetCallbackId id);
+    Connection AddCallback(std::function<void()> callback);
+    void RemoveCallback(AssetCallbackId id) { m_callbacks.Remove(id); }
 
     void Complete(std::shared_ptr<Asset> asset);
     void Fail(std::string error);
@@ -45,11 +46,6 @@ public:
     void Abandon();
 
 private:
-    struct Callback {
-        AssetCallbackId id;
-        std::function<void()> run;
-    };
-
     void Finish(AssetStatus status);
 
     std::string m_key;
@@ -59,8 +55,7 @@ private:
     int m_references = 1;
     std::string m_error;
     std::shared_ptr<Asset> m_asset;
-    std::vector<Callback> m_callbacks;
-    AssetCallbackId m_nextCallbackId = 1;
+    CallbackList<std::function<void()>> m_callbacks;
 };
 
 } // namespace detail

@@ -33,9 +33,14 @@ public:
     const std::deque<Call>& Calls() const { return m_calls; }
     void Clear() { m_calls.clear(); }
 
+    // The global volume every listener hears at, recorded as it changes.
+    float ListenerVolume() const { return m_listenerVolume; }
+    void SetListenerVolume(float volume);
+
 private:
     Engine& m_engine;
     std::deque<Call> m_calls;
+    float m_listenerVolume = 1.0f;
 };
 
 } // namespace engine

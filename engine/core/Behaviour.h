@@ -47,6 +47,7 @@ private:
     friend class BehaviourScheduler;
     friend class SceneObject;
     friend class RoutineRunner;
+    friend class ContactDispatcher; // physics delivers collision and trigger begins
 
     static constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
+
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -14,49 +15,30 @@ public:
     using Handler = std::function<void(Args...)>;
     using Id = std::uint64_t;
 
-    Id Add(Handler handler)
+    Id Add(Handler handler) { return CallbackListBase::IdOf(m_handlers.Add(std::move(handler))); }
+    Connection Connect(Handler handler) { return m_handlers.Add(std::move(handler)); }
+    // Ends by itself when the owner is queued for destruction or destroyed.
+    Connection Connect(const Object& owner, Handler handler)
     {
-        const Id id = m_nextId++;
-        m_handlers.push_back({id, std::move(handler)});
-        return id;
+        Connection connection = m_handlers.Add(std::move(handler));
+        connection.TieTo(owner);
+        return connection;
     }
 
-    void Remove(Id id)
-    {
-        for (auto& entry : m_handlers)
-            if (entry.id == id) entry.handler = nullptr;
-        if (m_raising == 0) Compact();
-    }
+    // Unknown or already removed ids are ignored.
+    void Remove(Id id) { m_handlers.Remove(id); }
+    // A connection of another source is refused with an error.
+    bool Remove(Connection& connection) { return m_handlers.Remove(connection); }
 
     void Raise(Args... args)
     {
-        ++m_raising;
-        const std::size_t count = m_handlers.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!m_handlers[i].handler) continue;
-            // Copy first: the handler may add to the list and move the storage.
-            Handler handler = m_handlers[i].handler;
-            handler(args...);
-        }
-        if (--m_raising == 0) Compact();
+        m_handlers.ForEach([&](Handler& handler) { handler(args...); });
     }
 
-    bool Empty() const { return m_handlers.empty(); }
+    bool Empty() const { return m_handlers.Empty(); }
 
 private:
-    struct Entry {
-        Id id;
-        Handler handler;
-    };
-
-    void Compact()
-    {
-        std::erase_if(m_handlers, [](const Entry& entry) { return !entry.handler; });
-    }
-
-    std::vector<Entry> m_handlers;
-    Id m_nextId = 1;
-    int m_raising = 0;
+    CallbackList<Handler> m_handlers;
 };
 
 } // namespace engine

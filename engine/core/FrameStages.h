@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
+
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -50,6 +51,8 @@ using StageEntryId = std::uint64_t;
 class FrameStages {
 public:
     StageEntryId Add(FrameStage stage, int order, std::function<void()> system);
+    // The same entry as a connection, to release or tie to an owner.
+    Connection Connect(FrameStage stage, int order, std::function<void()> system);
     // Unknown or already removed ids are ignored.
     void Remove(StageEntryId id);
 
@@ -60,24 +63,7 @@ private:
     // Runs `first` to `last` inclusive, in order.
     void RunRange(FrameStage first, FrameStage last);
 
-    struct Entry {
-        StageEntryId id;
-        int order;
-        std::function<void()> system;
-        bool removed = false;
-    };
-    struct Stage {
-        std::vector<Entry> entries; // sorted by order, then by when they were added
-        std::vector<Entry> added;   // while the stage runs
-        int running = 0;
-        bool hasRemoved = false;
-    };
-
-    static void Insert(std::vector<Entry>& entries, Entry entry);
-    static void Settle(Stage& stage);
-
-    Stage m_stages[static_cast<int>(FrameStage::Count)];
-    StageEntryId m_nextId = 1;
+    CallbackList<std::function<void()>> m_stages[static_cast<int>(FrameStage::Count)];
 };
 
 } // namespace engine

@@ -24,17 +24,18 @@ std::vector<SceneObject*> Scene::RootObjects() const
     return roots;
 }
 
-void AsyncOperation::OnCompleted(std::function<void()> callback)
+Connection AsyncOperation::OnCompleted(std::function<void()> callback)
 {
-    if (m_done) callback();
-    else m_callbacks.push_back(std::move(callback));
+    if (!m_done) return m_callbacks.Add(std::move(callback));
+    callback();
+    return {};
 }
 
 void AsyncOperation::Complete()
 {
     m_done = true;
-    auto callbacks = std::move(m_callbacks);
-    for (auto& callback : callbacks) callback();
+    m_callbacks.ForEach([](const std::function<void()>& callback) { callback(); });
+    m_callbacks.Clear();
 }
 
 SceneManager::SceneManager()

@@ -42,15 +42,16 @@ class AsyncOperation {
 public:
     bool IsDone() const { return m_done; }
     float Progress() const { return m_done ? 1.0f : 0.0f; }
-    // Called once when the operation completes; at once if it already has.
-    void OnCompleted(std::function<void()> callback);
+    // Called once when the operation completes; at once if it already has (the connection is
+    // then empty).
+    Connection OnCompleted(std::function<void()> callback);
 
 private:
     friend class SceneManager;
     void Complete();
 
     bool m_done = false;
-    std::vector<std::function<void()>> m_callbacks;
+    CallbackList<std::function<void()>> m_callbacks;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -2,8 +2,6 @@
 
 #include "engine/log/Log.h"
 
-#include <algorithm>
-
 namespace engine {
 
 bool SignalBus::Declare(TypeId payload, std::string_view id)
@@ -47,9 +45,7 @@ SignalBus::Subscription SignalBus::Add(TypeId payload, std::string_view id, Hand
 {
     Signal* signal = Find(payload, id, false);
     if (!signal) return {};
-    const std::uint64_t subscriberId = m_nextId++;
-    signal->subscribers.push_back({subscriberId, std::move(handler)});
-    return {signal, subscriberId};
+    return {this, signal, CallbackListBase::IdOf(signal->subscribers.Add(std::move(handler)))};
 }
 
 bool SignalBus::Remove(const Subscription& subscription, bool silent)
@@ -58,20 +54,15 @@ bool SignalBus::Remove(const Subscription& subscription, bool silent)
         if (!silent) Log::Error("Unable to unsubscribe: the subscription is empty");
         return false;
     }
-    Signal& signal = *subscription.m_signal;
-    // Ids grow with every subscription, so each signal's list stays sorted by id.
-    const auto found = std::lower_bound(signal.subscribers.begin(), signal.subscribers.end(), subscription.m_id,
-        [](const Subscriber& subscriber, std::uint64_t id) { return subscriber.id < id; });
-    if (found == signal.subscribers.end() || found->id != subscription.m_id || !found->active) {
-        if (!silent) Log::Error("Unable to unsubscribe from signal '{}': not subscribed", signal.name);
+    // Refused even when silent: the other bus may be gone, so its signal is not looked at.
+    if (subscription.m_bus != this) {
+        Log::Error("Unable to unsubscribe: the subscription belongs to another signal bus");
         return false;
     }
-    if (signal.firing > 0) {
-        // The running fire may still be walking this subscriber; drop it once the fire ends.
-        found->active = false;
-        signal.removedWhileFiring = true;
-    } else {
-        signal.subscribers.erase(found);
+    Signal& signal = *subscription.m_signal;
+    if (!signal.subscribers.Remove(subscription.m_id)) {
+        if (!silent) Log::Error("Unable to unsubscribe from signal '{}': not subscribed", signal.name);
+        return false;
     }
     return true;
 }
@@ -80,16 +71,7 @@ bool SignalBus::Send(TypeId payloadType, std::string_view id, const void* payloa
 {
     Signal* signal = Find(payloadType, id, silentWhenUndeclared);
     if (!signal) return false;
-    ++signal->firing;
-    const std::size_t count = signal->subscribers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Subscriber& subscriber = signal->subscribers[i];
-        if (subscriber.active) subscriber.handler(payload);
-    }
-    if (--signal->firing == 0 && signal->removedWhileFiring) {
-        signal->removedWhileFiring = false;
-        std::erase_if(signal->subscribers, [](const Subscriber& subscriber) { return !subscriber.active; });
-    }
+    signal->subscribers.ForEach([payload](Handler& handler) { handler(payload); });
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
 #include "engine/di/TypeId.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,8 @@ class SignalBus {
     struct Signal;
 
 public:
-    // Belongs to the bus that returned it; empty when subscribing failed.
+    // Belongs to the bus that returned it, which refuses it anywhere else; empty when
+    // subscribing failed.
     class Subscription {
     public:
         Subscription() = default;
@@ -27,11 +28,13 @@ public:
 
     private:
         friend class SignalBus;
-        Subscription(Signal* signal, std::uint64_t id)
-            : m_signal(signal)
+        Subscription(const SignalBus* bus, Signal* signal, std::uint64_t id)
+            : m_bus(bus)
+            , m_signal(signal)
             , m_id(id)
         {
         }
+        const SignalBus* m_bus = nullptr;
         Signal* m_signal = nullptr;
         std::uint64_t m_id = 0;
     };
@@ -99,18 +102,10 @@ public:
 private:
     using Handler = std::function<void(const void* payload)>;
 
-    struct Subscriber {
-        std::uint64_t id;
-        Handler handler;
-        bool active = true;
-    };
     struct Signal {
         TypeId payload;
         std::string name;
-        // A deque keeps subscribers in place when a handler subscribes during a fire.
-        std::deque<Subscriber> subscribers;
-        int firing = 0;
-        bool removedWhileFiring = false;
+        CallbackList<Handler> subscribers;
     };
     struct IdHash {
         using is_transparent = void;

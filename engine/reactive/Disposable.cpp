@@ -22,6 +22,19 @@ private:
     std::function<void()> m_onDispose;
 };
 
+class ConnectionDisposable final : public IDisposable {
+public:
+    explicit ConnectionDisposable(Connection connection)
+        : m_connection(std::move(connection))
+    {
+    }
+
+    void Dispose() override { m_connection.Release(); }
+
+private:
+    Connection m_connection;
+};
+
 class EmptyDisposable final : public IDisposable {
 public:
     void Dispose() override {}
@@ -32,6 +45,11 @@ public:
 Subscription Create(std::function<void()> onDispose)
 {
     return std::make_shared<ActionDisposable>(std::move(onDispose));
+}
+
+Subscription FromConnection(Connection connection)
+{
+    return std::make_shared<ConnectionDisposable>(std::move(connection));
 }
 
 Subscription Empty()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/IDisposable.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ namespace Disposable {
 
 // Runs the action on the first Dispose only.
 Subscription Create(std::function<void()> onDispose);
+// Releases the connection on the first Dispose.
+Subscription FromConnection(Connection connection);
 // For sources that have nothing left to stop.
 Subscription Empty();
 

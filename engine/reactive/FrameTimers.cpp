@@ -1,7 +1,6 @@
 #include "engine/reactive/FrameTimers.h"
 
 #include "engine/core/Engine.h"
-#include "engine/reactive/IdSubscription.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,8 +39,7 @@ Subscription FrameTimers::AddEveryFrame(NextHandler<std::int64_t> onTick)
 
 Subscription FrameTimers::Track(Timer timer)
 {
-    const Entry& entry = m_timers.Add(std::move(timer));
-    return std::make_shared<IdSubscription<FrameTimers>>(weak_from_this(), entry.id);
+    return Disposable::FromConnection(m_timers.Add(std::move(timer)));
 }
 
 void FrameTimers::Remove(std::uint64_t id)
@@ -52,7 +50,7 @@ void FrameTimers::Remove(std::uint64_t id)
 void FrameTimers::Run()
 {
     const std::int64_t frame = m_time.FrameCount();
-    m_timers.ForEach([this, frame](Entry& entry) {
+    m_timers.ForEachEntry([this, frame](Entry& entry) {
         Timer& timer = entry.slot;
         if (frame <= timer.addedFrame) return;
         if (timer.everyFrame) {
@@ -68,12 +66,12 @@ void FrameTimers::RunTimer(Entry& entry)
     Timer& timer = entry.slot;
     const double now = Now(timer.clock) + TimeTolerance;
     // A frame longer than the period owes several ticks; each is sent, so the count keeps up with time.
-    while (entry.live && now >= timer.firstDue + static_cast<double>(timer.ticks) * timer.period) {
+    while (entry.IsLive() && now >= timer.firstDue + static_cast<double>(timer.ticks) * timer.period) {
         const std::int64_t tick = timer.ticks++;
         if (timer.onTick) timer.onTick(tick);
-        if (timer.period > 0.0 || !entry.live) continue;
+        if (timer.period > 0.0 || !entry.IsLive()) continue;
         const CompletedHandler& onCompleted = timer.onCompleted;
-        Remove(entry.id);
+        Remove(entry.Id());
         if (onCompleted) onCompleted();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Handlers.h"
-#include "engine/reactive/SlotList.h"
+#include "engine/core/CallbackList.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,7 +49,7 @@ private:
         NextHandler<std::int64_t> onTick;
         CompletedHandler onCompleted;
     };
-    using Entry = SlotList<Timer>::Entry;
+    using Entry = CallbackList<Timer>::Entry;
 
     Subscription Track(Timer timer);
     void Run();
@@ -57,7 +57,7 @@ private:
     double Now(Clock clock) const;
 
     const engine::Time& m_time;
-    SlotList<Timer> m_timers;
+    CallbackList<Timer> m_timers;
 };
 
 } // namespace engine

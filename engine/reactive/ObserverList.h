@@ -1,19 +1,17 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Handlers.h"
-#include "engine/reactive/IdSubscription.h"
 #include "engine/reactive/Observable.h"
-#include "engine/reactive/SlotList.h"
 
 #include <memory>
 #include <utility>
 
 namespace engine {
 
-// The observers of one subject or property. It lives in shared state so that subscriptions,
-// which hold it weakly, can be disposed safely after their source is gone; always make it
-// with std::make_shared.
+// The observers of one subject or property. It lives in shared state so that a handler may
+// destroy the subject or property while it is being told; always make it with std::make_shared.
 template <class T>
 class ObserverList : public std::enable_shared_from_this<ObserverList<T>> {
 public:
@@ -26,18 +24,15 @@ public:
             if (onCompleted) onCompleted();
             return Disposable::Empty();
         }
-        auto& entry = m_observers.Add({std::move(onNext), std::move(onCompleted)});
-        Subscription subscription = std::make_shared<IdSubscription<ObserverList>>(this->weak_from_this(), entry.id);
+        Connection connection = m_observers.Add({std::move(onNext), std::move(onCompleted)});
         if (m_replay) {
             const auto keepAlive = this->shared_from_this();
-            m_observers.ForOne(entry, [this](auto& observer) {
+            m_observers.ForOne(connection, [this](auto& observer) {
                 if (observer.slot.onNext) observer.slot.onNext(*m_replay);
             });
         }
-        return subscription;
+        return Disposable::FromConnection(std::move(connection));
     }
-
-    void Remove(std::uint64_t id) { m_observers.Remove(id); }
 
     // Observers added meanwhile wait for the next value; ones removed meanwhile get no more.
     void Notify(const T& value)
@@ -45,8 +40,8 @@ public:
         if (m_completed) return;
         // A handler may destroy the subject or property that owns this list.
         const auto keepAlive = this->shared_from_this();
-        m_observers.ForEach([&value](auto& observer) {
-            if (observer.slot.onNext) observer.slot.onNext(value);
+        m_observers.ForEach([&value](Observer& observer) {
+            if (observer.onNext) observer.onNext(value);
         });
     }
 
@@ -55,8 +50,8 @@ public:
         if (m_completed) return;
         m_completed = true;
         const auto keepAlive = this->shared_from_this();
-        m_observers.ForEach([](auto& observer) {
-            if (observer.slot.onCompleted) observer.slot.onCompleted();
+        m_observers.ForEach([](Observer& observer) {
+            if (observer.onCompleted) observer.onCompleted();
         });
         m_observers.Clear();
     }
@@ -82,7 +77,7 @@ private:
         CompletedHandler onCompleted;
     };
 
-    SlotList<Observer> m_observers;
+    CallbackList<Observer> m_observers;
     const T* m_replay = nullptr;
     bool m_completed = false;
 };

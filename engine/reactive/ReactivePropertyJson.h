@@ -28,4 +28,11 @@ struct JsonCodec<ReactiveProperty<T>> {
     }
 };
 
+// A reactive counter takes a range like a plain one.
+template <JsonInteger T>
+struct RangedNumber<ReactiveProperty<T>> {
+    static std::int64_t Get(const ReactiveProperty<T>& property) { return RangedNumber<T>::Get(property.Value()); }
+    static void Set(ReactiveProperty<T>& property, std::int64_t number) { property.SetValue(static_cast<T>(number)); }
+};
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/serialization/JsonCodec.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -16,9 +17,10 @@ namespace detail {
 template <class T, class M>
 class MemberField final : public Field {
 public:
-    MemberField(std::string name, FieldAccess access, bool readOnly, M T::*member)
+    MemberField(std::string name, FieldAccess access, bool readOnly, M T::*member, std::optional<IntRange> range)
         : Field(std::move(name), access, readOnly)
         , m_member(member)
+        , m_range(range)
     {
     }
 
@@ -33,15 +35,29 @@ public:
         if constexpr (std::is_copy_constructible_v<M> && std::is_move_assignable_v<M>) {
             M value = member;
             if (!context.Read(in, value)) return false;
+            KeepInRange(value, context);
             member = std::move(value);
             return true;
         } else {
-            return context.Read(in, member);
+            if (!context.Read(in, member)) return false;
+            KeepInRange(member, context);
+            return true;
         }
     }
 
 private:
+    void KeepInRange(M& value, JsonReadContext& context) const
+    {
+        if constexpr (HasRangedNumber<M>) {
+            if (!m_range) return;
+            const std::int64_t number = RangedNumber<M>::Get(value);
+            const std::int64_t kept = context.KeepInRange(number, *m_range);
+            if (kept != number) RangedNumber<M>::Set(value, kept);
+        }
+    }
+
     M T::*m_member;
+    std::optional<IntRange> m_range;
 };
 
 // A base class's field seen from a derived table: the derived address is turned into the base one.
@@ -103,6 +119,15 @@ public:
         return AddMember(std::move(name), FieldAccess::ReadWrite, true, member);
     }
 
+    // A counter kept within `range` when read: a stored value outside it is logged, brought
+    // to the nearer bound and noted as a repair.
+    template <class Owner, class M>
+    FieldTable& Add(std::string name, M Owner::*member, IntRange range)
+    {
+        static_assert(HasRangedNumber<M>, "only integers (or wrappers that give RangedNumber access) take a range");
+        return AddMember(std::move(name), FieldAccess::ReadWrite, false, member, range);
+    }
+
     template <class Owner, class M>
     FieldTable& WriteOnly(std::string name, M Owner::*member)
     {
@@ -111,12 +136,12 @@ public:
 
 private:
     template <class Owner, class M>
-    FieldTable& AddMember(std::string name, FieldAccess access, bool readOnly, M Owner::*member)
+    FieldTable& AddMember(std::string name, FieldAccess access, bool readOnly, M Owner::*member, std::optional<IntRange> range = std::nullopt)
     {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the table's type or one of its bases");
         static_assert(!std::is_function_v<M>, "fields are data members");
         M T::*own = member;
-        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, readOnly, own));
+        Append(std::make_shared<detail::MemberField<T, M>>(std::move(name), access, readOnly, own, range));
         return *this;
     }
 };

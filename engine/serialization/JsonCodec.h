@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/FloatNarrowing.h"
 #include "engine/serialization/JsonReadContext.h"
 #include "engine/serialization/PolymorphicJson.h"
 
@@ -89,6 +90,24 @@ private:
     }
 };
 
+// How a field declared with an IntRange reaches its number: an integer is its own number, and a
+// wrapper (a reactive value) specialises this.
+template <class T>
+struct RangedNumber {};
+
+template <JsonInteger T>
+    requires(std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t))
+struct RangedNumber<T> {
+    static std::int64_t Get(const T& value) { return static_cast<std::int64_t>(value); }
+    static void Set(T& value, std::int64_t number) { value = static_cast<T>(number); }
+};
+
+template <class T>
+concept HasRangedNumber = requires(T& value, std::int64_t number) {
+    { RangedNumber<T>::Get(value) } -> std::same_as<std::int64_t>;
+    RangedNumber<T>::Set(value, number);
+};
+
 template <>
 struct JsonCodec<float> {
     // Stored as the double nearest to the float's shortest decimal form (fewest significant
@@ -104,9 +123,7 @@ struct JsonCodec<float> {
     static bool Read(const nlohmann::ordered_json& in, float& value, JsonReadContext& context)
     {
         if (!in.is_number()) return context.FailExpected("a number", in);
-        const double parsed = in.get<double>();
-        if (std::abs(parsed) > std::numeric_limits<float>::max()) return context.Fail("number " + in.dump() + " is out of range");
-        value = static_cast<float>(parsed);
+        if (!NarrowToFloat(in.get<double>(), value)) return context.Fail("number " + in.dump() + " is out of range");
         return true;
     }
 };
@@ -114,10 +131,14 @@ struct JsonCodec<float> {
 template <>
 struct JsonCodec<double> {
     static void Write(double value, nlohmann::ordered_json& out) { out = value; }
+    // Text such as 1e999 parses as an infinity, which no stored text can hold: taken in, it would
+    // make the record impossible to save.
     static bool Read(const nlohmann::ordered_json& in, double& value, JsonReadContext& context)
     {
         if (!in.is_number()) return context.FailExpected("a number", in);
-        value = in.get<double>();
+        const double parsed = in.get<double>();
+        if (!std::isfinite(parsed)) return context.Fail("number is out of range");
+        value = parsed;
         return true;
     }
 };

@@ -1,6 +1,11 @@
 #include "engine/serialization/JsonReadContext.h"
 
+#include "engine/log/Log.h"
+#include "engine/serialization/PrintableText.h"
+
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -14,9 +19,8 @@ std::string Describe(const nlohmann::ordered_json& value)
     case nlohmann::ordered_json::value_t::array: return "an array";
     default: break;
     }
-    std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (text.size() > MaxQuotedLength) text = text.substr(0, MaxQuotedLength) + "...";
-    return text;
+    const std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return PrintableText(text, MaxQuotedLength);
 }
 
 } // namespace
@@ -44,6 +48,15 @@ bool JsonReadContext::FailExpected(std::string_view expected, const nlohmann::or
     return Fail(fmt::format("expected {}, found {}", expected, Describe(found)));
 }
 
+std::int64_t JsonReadContext::KeepInRange(std::int64_t number, IntRange range)
+{
+    const std::int64_t kept = std::clamp(number, range.min, range.max);
+    if (kept == number) return number;
+    Log::Warning("JSON value at '{}': {} is outside {}..{}; {} is used", Pointer(), number, range.min, range.max, kept);
+    NoteRepair();
+    return kept;
+}
+
 std::string JsonReadContext::Pointer() const
 {
     std::string pointer;
@@ -59,7 +72,8 @@ std::string JsonReadContext::Pointer() const
             else pointer += c;
         }
     }
-    return pointer;
+    // Keys come from the document, which may hold line breaks or terminal escapes.
+    return PrintableText(pointer);
 }
 
 } // namespace engine

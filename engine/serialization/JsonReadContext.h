@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@ namespace engine {
 
 template <class T>
 struct JsonCodec;
+
+// The bounds of a stored counter, so that no arithmetic on a value read from outside overflows.
+struct IntRange {
+    std::int64_t min;
+    std::int64_t max;
+};
 
 // Where a read currently is in the document, so a failure names the offending value by its
 // JSON pointer (e.g. "/Items/1/$type"). The path is only turned into text on failure.
@@ -73,7 +80,16 @@ public:
 
     bool Failed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
+    // Escaped for messages (PrintableText).
     std::string Pointer() const;
+
+    // A value that was read only after a repair (left out, or brought into its range) rather
+    // than failing the whole read; whoever keeps the text can then keep the original aside.
+    // The repair itself is logged by whoever made it.
+    void NoteRepair(std::size_t count = 1) { m_repairs += count; }
+    std::size_t Repairs() const { return m_repairs; }
+    // The number, or the nearer bound after logging it and noting a repair.
+    std::int64_t KeepInRange(std::int64_t number, IntRange range);
 
 private:
     struct Segment {
@@ -84,6 +100,7 @@ private:
 
     std::vector<Segment> m_path;
     std::string m_error;
+    std::size_t m_repairs = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/serialization/JsonRecord.h"
 
 #include "engine/log/Log.h"
+#include "engine/serialization/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -22,12 +23,8 @@ nlohmann::ordered_json JsonRecord::WriteByRuntimeType(const void* object, std::t
 
 bool JsonRecord::Parse(std::string_view text, nlohmann::ordered_json& json, std::string& error)
 {
-    try {
-        json = nlohmann::ordered_json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::ordered_json::exception& exception) {
-        return Fail(fmt::format("malformed JSON: {}", exception.what()), error);
-    }
+    std::string problem;
+    return JsonText::Parse(text, json, problem) || Fail(std::move(problem), error);
 }
 
 bool JsonRecord::ReadFields(const nlohmann::ordered_json& json, const FieldList& fields, void* object, std::string& error)

@@ -20,9 +20,9 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name)
     return path;
 }
 
-std::optional<std::filesystem::path> Locate(const std::filesystem::path& explicitPath)
+std::optional<std::filesystem::path> Locate(const std::optional<std::filesystem::path>& explicitPath)
 {
-    if (!explicitPath.empty()) return explicitPath;
+    if (explicitPath) return explicitPath;
     if (auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / AppFolderName;
     if (auto home = AbsoluteFromEnvironment("HOME")) return *home / ".local" / "share" / AppFolderName;
     return std::nullopt;
@@ -30,8 +30,12 @@ std::optional<std::filesystem::path> Locate(const std::filesystem::path& explici
 
 } // namespace
 
-std::optional<std::filesystem::path> Resolve(const std::filesystem::path& explicitPath)
+std::optional<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& explicitPath)
 {
+    if (explicitPath && explicitPath->empty()) {
+        Log::Error("The data directory given is empty: name a folder, or leave --data-dir out to use the default one");
+        return std::nullopt;
+    }
     std::optional<std::filesystem::path> directory = Locate(explicitPath);
     if (!directory) {
         Log::Error("No data directory: pass --data-dir or set XDG_DATA_HOME or HOME");

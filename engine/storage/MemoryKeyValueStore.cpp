@@ -23,6 +23,21 @@ bool MemoryKeyValueStore::HasKey(std::string_view key) const
     return m_values.find(key) != m_values.end();
 }
 
+IKeyValueStore::ValueKind MemoryKeyValueStore::KindOf(std::string_view key) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return ValueKind::Missing;
+    return std::holds_alternative<int>(found->second) ? ValueKind::Int : ValueKind::String;
+}
+
+std::optional<std::string> MemoryKeyValueStore::GetAsText(std::string_view key) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return std::nullopt;
+    if (const int* value = std::get_if<int>(&found->second)) return std::to_string(*value);
+    return std::get<std::string>(found->second);
+}
+
 std::vector<std::string> MemoryKeyValueStore::Keys() const
 {
     std::vector<std::string> keys;
@@ -47,6 +62,12 @@ bool MemoryKeyValueStore::DeleteKey(std::string_view key)
 {
     const auto found = m_values.find(key);
     if (found != m_values.end()) m_values.erase(found);
+    return true;
+}
+
+bool MemoryKeyValueStore::DeleteAll()
+{
+    m_values.clear();
     return true;
 }
 

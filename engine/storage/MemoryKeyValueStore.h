@@ -15,11 +15,14 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool HasKey(std::string_view key) const override;
+    ValueKind KindOf(std::string_view key) const override;
+    std::optional<std::string> GetAsText(std::string_view key) const override;
     std::vector<std::string> Keys() const override;
 
     bool SetInt(std::string_view key, int value) override;
     bool SetString(std::string_view key, std::string_view value) override;
     bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
     bool Save() override { return true; }
 
 private:

@@ -1,6 +1,7 @@
 #include "framework/storage/RecordBackup.h"
 
 #include "engine/log/Log.h"
+#include "engine/serialization/PrintableText.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ std::optional<std::string> RecordBackup::Keep(engine::IKeyValueStore& store, std
         if (!MoveToFreeKey(store, backupKey)) return std::nullopt;
     }
     if (!store.SetString(backupKey, text)) {
-        engine::Log::Error("Could not keep the unreadable text of '{}' under '{}'", key, backupKey);
+        engine::Log::Error("Could not keep the unreadable text of '{}' under '{}'", engine::PrintableText(key), engine::PrintableText(backupKey));
         return std::nullopt;
     }
     return backupKey;
@@ -31,7 +32,7 @@ std::optional<std::string> RecordBackup::MoveToFreeKey(engine::IKeyValueStore& s
         std::string olderKey = fmt::format("{}.{}", backupKey, number);
         if (store.HasKey(olderKey)) continue;
         if (store.SetString(olderKey, store.GetString(backupKey))) return olderKey;
-        engine::Log::Error("Could not move the older text of '{}' to '{}'", backupKey, olderKey);
+        engine::Log::Error("Could not move the older text of '{}' to '{}'", engine::PrintableText(backupKey), engine::PrintableText(olderKey));
         return std::nullopt;
     }
 }

@@ -1,13 +1,14 @@
 #include "framework/storage/Storage.h"
 
 #include "framework/storage/RecordBackup.h"
-#include "framework/storage/SkippedValues.h"
 
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/serialization/JsonRecord.h"
+#include "engine/serialization/JsonText.h"
 #include "engine/serialization/JsonTextWriter.h"
 #include "engine/serialization/PolymorphicJson.h"
+#include "engine/serialization/PrintableText.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,8 @@ engine::Observable<bool> Answer(bool value)
 }
 
 // A new record of the current one's runtime type; a "$type" at the top is not looked at.
-std::shared_ptr<Record> ReadRecord(std::string_view text, const std::shared_ptr<Record>& current, std::string& error)
+// `repairs` counts the values that were left out or brought into range on the way.
+std::shared_ptr<Record> ReadRecord(std::string_view text, const std::shared_ptr<Record>& current, std::size_t& repairs, std::string& error)
 {
     if (!current) {
         error = "there is no record to read into";
@@ -43,12 +45,7 @@ std::shared_ptr<Record> ReadRecord(std::string_view text, const std::shared_ptr<
         return nullptr;
     }
     Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& exception) {
-        error = fmt::format("malformed JSON: {}", exception.what());
-        return nullptr;
-    }
+    if (!engine::JsonText::Parse(text, json, error)) return nullptr;
     engine::JsonReadContext context;
     std::shared_ptr<void> created;
     const bool read = context.Run([&] {
@@ -59,7 +56,21 @@ std::shared_ptr<Record> ReadRecord(std::string_view text, const std::shared_ptr<
         error = context.Error();
         return nullptr;
     }
+    repairs = context.Repairs();
     return std::static_pointer_cast<Record>(std::move(created));
+}
+
+// The stored text, or why there is none that a record could be read from.
+std::optional<std::string> StoredText(const engine::IKeyValueStore& store, std::string_view key, std::string& error)
+{
+    using Kind = engine::IKeyValueStore::ValueKind;
+    switch (store.KindOf(key)) {
+    case Kind::String: return store.GetString(key);
+    case Kind::Missing: error = "nothing is stored under the key"; return std::nullopt;
+    case Kind::Int: error = "the stored value is an integer, not text"; return std::nullopt;
+    case Kind::Other: error = "the stored value is not text"; return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // What the writer produces for a value it cannot store: null for an empty or unregistered
@@ -118,9 +129,14 @@ void Storage::Inject(engine::Injector& injector)
     injector.Get(m_store);
 }
 
+// A value of another kind counts as stored: read as a record it fails and is kept aside, where
+// counting it as absent would have it silently replaced by defaults.
 engine::Observable<bool> Storage::HasProperty(std::string_view propertyName)
 {
-    return Answer(m_store && !m_store->GetString(propertyName).empty());
+    if (!m_store) return Answer(false);
+    const auto kind = m_store->KindOf(propertyName);
+    const bool emptyText = kind == engine::IKeyValueStore::ValueKind::String && m_store->GetString(propertyName).empty();
+    return Answer(kind != engine::IKeyValueStore::ValueKind::Missing && !emptyText);
 }
 
 engine::Observable<bool> Storage::Load(IPersistence& loadingObject, std::string_view keyName)
@@ -134,7 +150,7 @@ bool Storage::Save(IPersistence& savingObject, std::string_view keyName)
     std::string error;
     const std::optional<std::string> text = WriteRecord(savingObject.Persistence(), error);
     if (!text) {
-        engine::Log::Error("Error on save {0} by key '{1}': {2}", engine::FullTypeNameOf(savingObject), keyName, error);
+        engine::Log::Error("Error on save {0} by key '{1}': {2}", engine::FullTypeNameOf(savingObject), engine::PrintableText(keyName), error);
         return false;
     }
     return m_store->SetString(keyName, *text);
@@ -143,24 +159,27 @@ bool Storage::Save(IPersistence& savingObject, std::string_view keyName)
 bool Storage::Read(IPersistence& owner, std::string_view key)
 {
     if (!m_store) return false;
-    const std::string text = m_store->GetString(key);
-    const SkippedValues skipped;
     std::string error;
-    std::shared_ptr<Record> record = ReadRecord(text, owner.Persistence(), error);
+    std::size_t repairs = 0;
+    const std::optional<std::string> text = StoredText(*m_store, key, error);
+    std::shared_ptr<Record> record = text ? ReadRecord(*text, owner.Persistence(), repairs, error) : nullptr;
     if (!record) {
-        engine::Log::Error("Error on load {0} by key '{1}': {2}\r\n{3}", engine::FullTypeNameOf(owner), key, error, KeepAside(key, text));
+        engine::Log::Error("Error on load {0} by key '{1}': {2}\r\n{3}", engine::FullTypeNameOf(owner), engine::PrintableText(key), error, KeepAside(key));
         return false;
     }
-    if (skipped.Count() > 0)
-        engine::Log::Warning("{} values stored under '{}' could not be read and were left out. {}", skipped.Count(), key, KeepAside(key, text));
+    if (repairs > 0)
+        engine::Log::Warning("{} values stored under '{}' could not be read as they were, and were left out or brought into range. {}",
+            repairs, engine::PrintableText(key), KeepAside(key));
     owner.SetPersistence(std::move(record));
     return true;
 }
 
-std::string Storage::KeepAside(std::string_view key, std::string_view text)
+std::string Storage::KeepAside(std::string_view key)
 {
-    if (text.empty()) return "Nothing is stored under that key.";
-    if (const auto backupKey = RecordBackup::Keep(*m_store, key, text)) return fmt::format("The stored text is kept under '{}'.", *backupKey);
+    const std::optional<std::string> stored = m_store->GetAsText(key);
+    if (!stored || stored->empty()) return "Nothing is stored under that key.";
+    if (const auto backupKey = RecordBackup::Keep(*m_store, key, *stored))
+        return fmt::format("The stored text is kept under '{}'.", engine::PrintableText(*backupKey));
     return "The stored text could not be kept aside.";
 }
 

@@ -23,8 +23,8 @@ public:
 
 private:
     bool Read(IPersistence& owner, std::string_view key);
-    // The {3} part of the load error: where the unreadable text went.
-    std::string KeepAside(std::string_view key, std::string_view text);
+    // The {3} part of the load error: where the value that could not be read went.
+    std::string KeepAside(std::string_view key);
 
     engine::IKeyValueStore* m_store = nullptr;
 };

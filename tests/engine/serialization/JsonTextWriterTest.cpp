@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 
 using engine::JsonTextWriter;
 using nlohmann::ordered_json;
@@ -68,6 +72,39 @@ TEST(JsonTextWriterTest, FloatTextIsTheShortestRoundTripFormAcrossTheRange)
         engine::JsonReadContext context;
         ASSERT_TRUE(context.Read(ordered_json::parse(written), loaded));
         ASSERT_EQ(loaded, value) << written;
+    }
+}
+
+template <class T, class Bits>
+void ExpectReadsBackBitForBit(T value)
+{
+    ordered_json json;
+    engine::JsonCodec<T>::Write(value, json);
+    const std::string written = JsonTextWriter::Write(json);
+    T loaded{};
+    engine::JsonReadContext context;
+    ASSERT_TRUE(context.Read(ordered_json::parse(written), loaded)) << written << ": " << context.Error();
+    EXPECT_EQ(std::bit_cast<Bits>(loaded), std::bit_cast<Bits>(value)) << written;
+}
+
+// Whatever the writer emits the reader takes back: a value it refused would reset a whole record.
+TEST(JsonTextWriterTest, EveryWrittenFloatAndDoubleReadsBackBitForBit)
+{
+    using Float = std::numeric_limits<float>;
+    using Double = std::numeric_limits<double>;
+    for (const float value : {Float::max(), Float::lowest(), std::nextafter(Float::max(), 0.0f), Float::min(), -Float::min(),
+             Float::denorm_min(), -Float::denorm_min(), 0.0f, -0.0f})
+        ExpectReadsBackBitForBit<float, std::uint32_t>(value);
+    for (const double value : {Double::max(), Double::lowest(), Double::min(), Double::denorm_min(), -Double::denorm_min(), 0.0, -0.0})
+        ExpectReadsBackBitForBit<double, std::uint64_t>(value);
+
+    std::mt19937_64 random(26);
+    for (int sample = 0; sample < 20'000; ++sample) {
+        const std::uint64_t bits = random();
+        const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        const auto wide = std::bit_cast<double>(bits);
+        if (std::isfinite(single)) ExpectReadsBackBitForBit<float, std::uint32_t>(single);
+        if (std::isfinite(wide)) ExpectReadsBackBitForBit<double, std::uint64_t>(wide);
     }
 }
 

@@ -64,8 +64,8 @@ TEST(DataDirectoryTest, ResolvesInOrderAndCreatesTheDirectory)
         ScratchDirectory scratch;
         ScopedEnvironment xdg("XDG_DATA_HOME", InScratch(scratch, testCase.xdgDataHome));
         ScopedEnvironment home("HOME", InScratch(scratch, testCase.home));
-        const std::filesystem::path explicitPath =
-            *testCase.explicitPath ? scratch / testCase.explicitPath : std::filesystem::path();
+        const std::optional<std::filesystem::path> explicitPath =
+            *testCase.explicitPath ? std::optional(scratch / testCase.explicitPath) : std::nullopt;
 
         const auto resolved = engine::DataDirectory::Resolve(explicitPath);
         ASSERT_TRUE(resolved.has_value());
@@ -97,6 +97,17 @@ TEST(DataDirectoryTest, FailuresAreLogged)
     ScopedEnvironment home("HOME", std::nullopt);
     EXPECT_FALSE(engine::DataDirectory::Resolve().has_value());
     EXPECT_TRUE(log.Contains(Level::Error, "No data directory"));
+}
+
+// `--data-dir "$UNSET"` once fell back to the real profile, and `play --fresh` wiped it.
+TEST(DataDirectoryTest, AnEmptyExplicitPathIsRefusedNotTakenAsTheDefault)
+{
+    ScratchDirectory scratch;
+    ScopedEnvironment xdg("XDG_DATA_HOME", (scratch / "xdg").string());
+    LogCapture log;
+    EXPECT_FALSE(engine::DataDirectory::Resolve(std::filesystem::path()).has_value());
+    EXPECT_TRUE(log.Contains(Level::Error, "The data directory given is empty"));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "xdg"));
 }
 
 } // namespace

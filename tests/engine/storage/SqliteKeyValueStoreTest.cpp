@@ -6,8 +6,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
 #include <optional>
 #include <regex>
 #include <string>
@@ -108,7 +111,7 @@ TEST(SqliteKeyValueStoreTest, LockedFileIsLeftAlone)
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture log;
-        EXPECT_EQ(SqliteKeyValueStore::Open(file), nullptr);
+        EXPECT_EQ(SqliteKeyValueStore::Open(file, std::chrono::milliseconds(20)), nullptr);
         EXPECT_TRUE(log.Contains(Level::Error, file.string()));
         EXPECT_FALSE(log.Contains(Level::Error, "unreadable"));
     }
@@ -163,7 +166,9 @@ const Damage Damages[] = {
          FillStore(file);
          Overwrite(file, 4096, 3 * 4096, '\x5a');
      }},
-    {"WrongTable", [](const auto& file) { RunSql(file, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); }},
+    {"NoKeyColumn", [](const auto& file) { RunSql(file, "CREATE TABLE entries(name TEXT PRIMARY KEY, value)"); }},
+    {"KeyNotUnique", [](const auto& file) { RunSql(file, "CREATE TABLE entries(key TEXT, value)"); }},
+    {"EntriesIsAView", [](const auto& file) { RunSql(file, "CREATE VIEW entries AS SELECT 'k' AS key, 1 AS value"); }},
     {"OtherTables", [](const auto& file) { RunSql(file, "CREATE TABLE scores(player, points)"); }},
 };
 
@@ -203,6 +208,184 @@ TEST_P(SqliteUnreadableFileTest, IsMovedAsideAndAFreshStoreStarts)
 
 INSTANTIATE_TEST_SUITE_P(Damages, SqliteUnreadableFileTest, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteKeyValueStoreTest, TheMessageSaysWhatAFileThatIsNotAStoreHolds)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    RunSql(file, "CREATE TABLE scores(player, points); CREATE INDEX by_points ON scores(points)");
+    LogCapture log;
+    ASSERT_NE(SqliteKeyValueStore::Open(file), nullptr);
+    EXPECT_TRUE(log.Contains(Level::Error, "no usable key-value table; it holds table 'scores', index 'by_points'"));
+}
+
+// Looking after the file (statistics, an index, a table of notes) is not damage: the progress
+// in it stays where it is.
+TEST(SqliteKeyValueStoreTest, MaintenanceOfTheFileKeepsTheStore)
+{
+    const char* const upkeep[] = {
+        "ANALYZE",
+        "CREATE INDEX by_value ON entries(value)",
+        "CREATE TABLE notes(text); CREATE INDEX by_text ON notes(text)",
+        "CREATE TABLE t(a INTEGER PRIMARY KEY AUTOINCREMENT); INSERT INTO t DEFAULT VALUES",
+    };
+    for (const char* sql : upkeep) {
+        SCOPED_TRACE(sql);
+        ScratchDirectory directory;
+        const auto file = directory / "prefs.db";
+        {
+            auto store = SqliteKeyValueStore::Open(file);
+            ASSERT_NE(store, nullptr);
+            ASSERT_TRUE(store->SetString("progress", "level 9"));
+        }
+        RunSql(file, sql);
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetString("progress"), "level 9");
+        EXPECT_TRUE(store->SetString("progress", "level 10"));
+        EXPECT_TRUE(MovedAside(directory.Path()).empty());
+        EXPECT_TRUE(log.Entries().empty());
+    }
+}
+
+// What another program may leave under a key is named as such, and can still be looked at.
+TEST(SqliteKeyValueStoreTest, ValuesOfOtherKindsAreToldApart)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    SqliteKeyValueStore::Open(file);
+    RunSql(file, "INSERT INTO entries VALUES('blob', x'41ff00'), ('real', 2.5), ('wide', 4294967296), ('int', -3), ('text', '7')");
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    using Kind = engine::IKeyValueStore::ValueKind;
+    const struct {
+        const char* key;
+        Kind kind;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"blob", Kind::Other, std::string("A\xff\0", 3)},
+        {"real", Kind::Other, "2.5"},
+        {"wide", Kind::Other, "4294967296"},
+        {"int", Kind::Int, "-3"},
+        {"text", Kind::String, "7"},
+        {"missing", Kind::Missing, std::nullopt},
+    };
+    for (const auto& value : cases) {
+        SCOPED_TRACE(value.key);
+        EXPECT_EQ(store->KindOf(value.key), value.kind);
+        EXPECT_EQ(store->GetAsText(value.key), value.text);
+        EXPECT_EQ(store->GetString(value.key, "default"), value.kind == Kind::String ? "7" : "default");
+    }
+}
+
+// Another copy of the game holding the file for a moment is waited for, not reported as a failure.
+TEST(SqliteKeyValueStoreTest, ALockHeldForAMomentIsWaitedFor)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    LogCapture log;
+    EXPECT_TRUE(store->SetString("coins", "10"));
+    release.join();
+    sqlite3_close(holder);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(SqliteKeyValueStoreTest, ManyCopiesStartingAtOnceAllOpenAndSave)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    constexpr int Copies = 16;
+    std::atomic<int> opened = 0;
+    std::atomic<int> saved = 0;
+    std::vector<std::thread> copies;
+    for (int copy = 0; copy < Copies; ++copy) {
+        copies.emplace_back([&, copy] {
+            auto store = SqliteKeyValueStore::Open(file);
+            if (!store) return;
+            ++opened;
+            if (store->SetString("copy" + std::to_string(copy), "ran") && store->SetInt("last", copy)) ++saved;
+        });
+    }
+    for (std::thread& copy : copies) copy.join();
+    EXPECT_EQ(opened, Copies);
+    EXPECT_EQ(saved, Copies);
+    EXPECT_EQ(SqliteKeyValueStore::Open(file)->Keys().size(), static_cast<std::size_t>(Copies + 1));
+}
+
+TEST(SqliteKeyValueStoreTest, DeleteAllForgetsEveryKeyAtOnce)
+{
+    ScratchDirectory directory;
+    const auto file = directory / "prefs.db";
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), "value"));
+    // A reader that keeps its snapshot sees all keys or none, never half of them.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    ASSERT_TRUE(store->DeleteAll());
+    EXPECT_TRUE(store->Keys().empty());
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT count(*) FROM entries", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+    sqlite3_close(reader);
+}
+
+// As root nothing is read-only to us, so the check runs in a child that gave its rights up.
+bool AsUnprivileged(const std::function<bool()>& check)
+{
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A read-only file or folder is named as such; the progress in it is still read.
+TEST(SqliteKeyValueStoreTest, AReadOnlyStoreIsNamedAndStillRead)
+{
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        ScratchDirectory directory;
+        const auto file = directory / "prefs.db";
+        {
+            auto store = SqliteKeyValueStore::Open(file);
+            ASSERT_NE(store, nullptr);
+            ASSERT_TRUE(store->SetString("progress", "level 9"));
+            ASSERT_TRUE(store->Save());
+        }
+        const std::string original = ReadFile(file);
+        namespace fs = std::filesystem;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(directory.Path(), folderReadOnly ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                                fs::perms::others_read | fs::perms::others_exec
+                                                          : fs::perms::all);
+        const std::string expected = folderReadOnly ? "The data directory '" + directory.Path().string() + "' is read-only"
+                                                    : "Store file '" + file.string() + "' is read-only";
+        EXPECT_TRUE(AsUnprivileged([&] {
+            LogCapture log;
+            auto store = SqliteKeyValueStore::Open(file);
+            return store && store->IsReadOnly() && store->GetString("progress") == "level 9" && log.Contains(Level::Error, expected);
+        }));
+        fs::permissions(directory.Path(), fs::perms::owner_all);
+        EXPECT_TRUE(ReadFile(file) == original);
+    }
+}
 
 TEST(SqliteKeyValueStoreTest, UnreadableFileTakesItsSideFilesAlong)
 {

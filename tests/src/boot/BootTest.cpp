@@ -91,9 +91,9 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     ASSERT_NE(modules, nullptr);
     Orvex::Modules::Core::Module* shown = modules->Container().GetActiveModule();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->TypeName(), "PlaceholderMainModule");
+    EXPECT_EQ(shown->TypeName(), "CustomGameCoreModule");
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
-    EXPECT_NE(engine.Scenes().GetSceneByName("PlaceholderMain"), nullptr);
+    EXPECT_NE(engine.Scenes().GetSceneByName("GameCore"), nullptr);
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
 
     // The installers of the audio, the reward catalogue and the decorated services are in.
@@ -191,7 +191,7 @@ TEST_F(BootTest, WithTheLoadingScreensOffStartUpEndsInTheMainModuleAndTheBarStay
     ASSERT_TRUE(engine.StepUntil([&] { return loader->IsBootCompleted(); }, 200));
     auto* modules = application.Context().Container().Resolve<Orvex::Modules::Core::ModulesController>();
     ASSERT_NE(modules->Container().GetActiveModule(), nullptr);
-    EXPECT_EQ(modules->Container().GetActiveModule()->TypeName(), "PlaceholderMainModule");
+    EXPECT_EQ(modules->Container().GetActiveModule()->TypeName(), "CustomGameCoreModule");
     EXPECT_TRUE(loading->GetSceneObject().ActiveSelf()) << "nothing hides the bar when the loading screens are off";
     EXPECT_FALSE(loader->GetTransform().Find("BootCamera")->GetSceneObject().ActiveSelf());
 }
@@ -202,7 +202,9 @@ TEST_F(BootTest, StartUpLoadsExactlyTheGamesDataModels)
     std::vector<std::string> models;
     for (auto* model : application.Context().Container().ResolveAll<Modules::Core::Modules::Scripts::Model::Common::DataModel<>>())
         models.push_back(engine::FullTypeNameOf(*model));
-    EXPECT_THAT(models, ElementsAre("Modules.Core.Modules.Scripts.Model.User.User", "Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"));
+    // The game-core module's session model comes with its installer; the game data binds itself.
+    EXPECT_THAT(models, ElementsAre("Orvex.GameCore.Main.DataModel", "Modules.Core.Modules.Scripts.Model.User.User",
+                            "Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"));
 }
 
 TEST_F(BootTest, ASecondBootObjectDestroysItself)

@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(controller, nullptr);
         controller->OnModuleShowEvent.Add([this](Orvex::Modules::Core::Module& module) { m_shown.insert(module.TypeName()); });
         controller->OnModuleHideEvent.Add([this](Orvex::Modules::Core::Module& module) { m_shown.erase(module.TypeName()); });
-        ASSERT_TRUE(m_engine.StepUntil([this] { return Shown("PlaceholderMainModule"); }, 2000));
+        ASSERT_TRUE(m_engine.StepUntil([this] { return Shown("CustomGameCoreModule"); }, 2000));
     }
 
     engine::DiContainer& Container() { return m_application->Context().Container(); }

@@ -2,10 +2,10 @@
 
 #include "framework/remoteconfig/attributes/RemoteText.h"
 
+#include "engine/serialization/FloatNarrowing.h"
 #include "engine/serialization/JsonCodec.h"
 
 #include <charconv>
-#include <limits>
 #include <string>
 
 namespace Orvex::Core::RemoteConfigs::Attributes {
@@ -146,9 +146,7 @@ private:
         const std::string scientific = std::string(digits) + "e" + std::to_string(m_exponent);
         double parsed = 0.0;
         std::from_chars(scientific.data(), scientific.data() + scientific.size(), parsed);
-        if (!(parsed <= std::numeric_limits<float>::max())) return false;
-        value = static_cast<float>(m_negative ? -parsed : parsed);
-        return true;
+        return engine::NarrowToFloat(m_negative ? -parsed : parsed, value);
     }
 
     std::string_view m_text;

@@ -21,7 +21,7 @@ public:
     {
         convertedValue = nullptr;
         nlohmann::ordered_json json;
-        if (!RemoteText::ParseJsonWithoutTypeNames(stringValue, json)) return false;
+        if (!RemoteText::ParseJsonWithoutTypeNames(Name(), stringValue, json)) return false;
         if (json.is_null()) return true;
         ObjectType value{};
         engine::JsonReadContext context;

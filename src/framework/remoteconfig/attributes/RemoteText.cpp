@@ -1,13 +1,25 @@
 #include "framework/remoteconfig/attributes/RemoteText.h"
 
+#include "engine/log/Log.h"
+#include "engine/serialization/JsonText.h"
+#include "engine/serialization/PrintableText.h"
+
+#include <vector>
+
 namespace Orvex::Core::RemoteConfigs::Attributes::RemoteText {
 namespace {
 
+// Walks with its own stack: the depth is capped, but the call stack should not be what holds it.
 void DropTypeNames(nlohmann::ordered_json& json)
 {
-    if (json.is_object()) json.erase("$type");
-    if (json.is_structured())
-        for (auto& member : json) DropTypeNames(member);
+    std::vector<nlohmann::ordered_json*> pending{&json};
+    while (!pending.empty()) {
+        nlohmann::ordered_json& value = *pending.back();
+        pending.pop_back();
+        if (value.is_object()) value.erase("$type");
+        if (value.is_structured())
+            for (auto& member : value) pending.push_back(&member);
+    }
 }
 
 } // namespace
@@ -24,11 +36,17 @@ std::string_view TrimWhite(std::string_view text)
     return text;
 }
 
-bool ParseJsonWithoutTypeNames(std::string_view text, nlohmann::ordered_json& json)
+bool ParseJsonWithoutTypeNames(std::string_view key, std::string_view text, nlohmann::ordered_json& json)
 {
     if (TrimWhite(text).empty()) return false;
-    json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) return false;
+    // Malformed remote text is an everyday event; text built to exhaust the reader is worth a line.
+    if (const std::size_t depth = engine::JsonText::NestingDepth(text); depth > engine::JsonText::MaxDepth) {
+        engine::Log::Error("The remote value of '{}' is refused: its JSON is nested {} levels deep, and at most {} are read",
+            engine::PrintableText(key), depth, engine::JsonText::MaxDepth);
+        return false;
+    }
+    std::string error;
+    if (!engine::JsonText::Parse(text, json, error)) return false;
     DropTypeNames(json);
     return true;
 }

@@ -12,8 +12,9 @@ namespace Orvex::Core::RemoteConfigs::Attributes::RemoteText {
 bool IsWhite(char c);
 std::string_view TrimWhite(std::string_view text);
 
-// Parses JSON and drops every "$type" member, at any depth, so that remote text cannot choose
-// which types are created. False for blank or malformed text; the text null gives null.
-bool ParseJsonWithoutTypeNames(std::string_view text, nlohmann::ordered_json& json);
+// Parses the remote JSON for `key` and drops every "$type" member, at any depth, so that remote
+// text cannot choose which types are created. False for blank, malformed or too deeply nested
+// text (the last is logged with the key); the text null gives null.
+bool ParseJsonWithoutTypeNames(std::string_view key, std::string_view text, nlohmann::ordered_json& json);
 
 } // namespace Orvex::Core::RemoteConfigs::Attributes::RemoteText

@@ -2,8 +2,6 @@
 
 #include "modules/model/item/IItem.h"
 
-#include "framework/storage/SkippedValues.h"
-
 #include "engine/log/Log.h"
 #include "engine/serialization/PolymorphicJson.h"
 
@@ -37,9 +35,10 @@ bool JsonCodec<Items>::Read(const nlohmann::ordered_json& in, Items& items, Json
         });
         if (!read) {
             Log::Error("Skipped the item at '{}': {}", context.Pointer(), itemContext.Error());
-            Orvex::Storage::SkippedValues::Note();
+            context.NoteRepair();
             continue;
         }
+        context.NoteRepair(itemContext.Repairs());
         auto item = std::static_pointer_cast<IItem>(std::move(created));
         item->SetValue(item->Value());
         items.push_back(std::move(item));

@@ -13,7 +13,7 @@ namespace engine {
 
 // A list of items is read one item at a time: an item that cannot be read (a "$type" naming an
 // unknown class, a broken member) is logged and left out, the rest of the list still loads, and
-// the storage is told (SkippedValues) so it keeps the stored text aside. After a read an item's
+// the read notes the repair so the storage keeps the stored text aside. After a read an item's
 // reactive mirror shows its Value, whatever the stored mirror said. Writing is as for any list.
 template <>
 struct JsonCodec<std::vector<std::shared_ptr<::Modules::Core::Modules::Scripts::Model::Item::IItem>>> {

@@ -14,6 +14,12 @@ constexpr std::int64_t TicksAtUnixEpoch = 621'355'968'000'000'000;
 constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
 constexpr double TicksPerSecond = 10'000'000.0;
 
+// Far past any chain of levels or count of tries, and far enough below the int limit that the
+// level arithmetic (a level number is the index + 1) cannot overflow on a value read from a file.
+constexpr std::int64_t MaxLevelIndex = 999'999;
+constexpr std::int64_t MaxCount = 999'999'999;
+constexpr engine::IntRange LevelIndexRange{0, MaxLevelIndex};
+
 std::int64_t NowTicks()
 {
     const auto now = engine::Engine::HasCurrent() ? engine::Engine::Current().WallClock().UtcNow() : std::chrono::system_clock::now();
@@ -110,11 +116,11 @@ const engine::FieldTable<UserModel>& UserModel::Fields()
     static const auto table = engine::FieldTable<UserModel>{}
                                   .Add("CurrentTimeBonus", &UserModel::CurrentTimeBonus)
                                   .Add("IsBonusTimeActive", &UserModel::m_isBonusTimeActive)
-                                  .Add("CurrentLevelNumber", &UserModel::CurrentLevelNumber)
-                                  .Add("CurrentLevelIndex", &UserModel::CurrentLevelIndex)
-                                  .Add("CurrentSubLevel", &UserModel::CurrentSubLevel)
-                                  .Add("AttemptsLevel", &UserModel::AttemptsLevel)
-                                  .Add("AttemptsCount", &UserModel::AttemptsCount)
+                                  .Add("CurrentLevelNumber", &UserModel::CurrentLevelNumber, engine::IntRange{1, MaxLevelIndex + 1})
+                                  .Add("CurrentLevelIndex", &UserModel::CurrentLevelIndex, LevelIndexRange)
+                                  .Add("CurrentSubLevel", &UserModel::CurrentSubLevel, engine::IntRange{0, MaxCount})
+                                  .Add("AttemptsLevel", &UserModel::AttemptsLevel, engine::IntRange{-1, MaxLevelIndex})
+                                  .Add("AttemptsCount", &UserModel::AttemptsCount, engine::IntRange{0, MaxCount})
                                   .Add("Id", &UserModel::Id)
                                   .Add("PlayTime", &UserModel::PlayTime)
                                   .Add("FirstBonusTimeReceived", &UserModel::FirstBonusTimeReceived)

@@ -4,7 +4,11 @@
 #include "framework/remoteconfig/attributes/RemoteIntField.h"
 #include "framework/remoteconfig/attributes/RemoteJSONField.h"
 
+#include "engine/log/LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <memory>
 #include <vector>
@@ -77,6 +81,12 @@ TEST(RemoteFieldTest, ParseRulesOfEveryKind)
         {floatField, "1.2.3", false, 0.0},
         {floatField, "1e", false, 0.0},
         {floatField, "1e39", false, 0.0},
+        // The shortest text of the largest float lies a little above it and still reads as it
+        // (a float is given as the double of its shortest text).
+        {floatField, "3.4028235e38", true, 3.4028235e38},
+        {floatField, "-3.4028235e+38", true, -3.4028235e38},
+        {floatField, "3.4028236e38", false, 0.0},
+        {floatField, "1e-45", true, 1e-45},
         {floatField, "NaN", false, 0.0},
         {floatField, "Infinity", false, 0.0},
         {floatField, "\xC2\xA4" "5\xC2\xA4", false, 0.0},
@@ -103,6 +113,28 @@ TEST(RemoteFieldTest, ParseRulesOfEveryKind)
         EXPECT_EQ(parseCase.field.TryParse(parseCase.text, value), parseCase.accepted);
         EXPECT_EQ(value, parseCase.value);
     }
+}
+
+// Remote text comes from outside: nesting deep enough to exhaust the call stack is refused,
+// with the key named, and nesting up to the limit still reads.
+TEST(RemoteFieldTest, JsonNestedPastTheLimitIsRefusedWithTheKey)
+{
+    const RemoteJSONField<std::vector<int>> field("levels_config_list");
+    const auto nested = [](std::size_t depth, char open, char close) {
+        std::string text(depth, open);
+        text.append(depth, close);
+        return text;
+    };
+    for (const std::string& text : {nested(100'000, '[', ']'), nested(513, '[', ']'), std::string(100'000, '{')}) {
+        engine::LogCapture log;
+        Json value;
+        EXPECT_FALSE(field.TryParse(text, value));
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "The remote value of 'levels_config_list' is refused: its JSON is nested"));
+    }
+    engine::LogCapture log;
+    Json value;
+    EXPECT_FALSE(field.TryParse(nested(512, '[', ']'), value)) << "a list of lists is not a list of ints";
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 } // namespace

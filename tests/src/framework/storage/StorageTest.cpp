@@ -118,14 +118,16 @@ protected:
     Owner owner;
 };
 
-TEST_F(StorageTest, HasPropertyOnlyForAStoredNonEmptyText)
+// A value of another kind is something stored: a load then fails and keeps it aside, where
+// "nothing stored" would have defaults saved over it.
+TEST_F(StorageTest, HasPropertyForAnythingButNothingOrTheEmptyText)
 {
     store.SetString("empty", "");
     store.SetInt("number", 3);
     store.SetString("text", "{}");
     EXPECT_FALSE(First(storage->HasProperty("never")));
     EXPECT_FALSE(First(storage->HasProperty("empty")));
-    EXPECT_FALSE(First(storage->HasProperty("number")));
+    EXPECT_TRUE(First(storage->HasProperty("number")));
     EXPECT_TRUE(First(storage->HasProperty("text")));
 }
 
@@ -175,16 +177,18 @@ TEST_F(StorageTest, SavingAgainReplacesTheText)
 TEST_F(StorageTest, UnreadableTextIsLoggedKeptAsideAndLeavesTheRecord)
 {
     const struct {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
         {"{\"Scale\": ", "malformed JSON"},
+        {"{\"Shapes\": " + std::string(100'000, '['), "JSON nested 100001 levels deep; at most 512 are read"},
+        {"\"\x1b[2J" + std::string(5'000'000, 'x'), "malformed JSON"},
         {"[1, 2]", "expected an object"},
         {R"({"Scale": "big"})", "'/Scale': expected a number"},
         {R"({"Shapes": [{"$type": "Nowhere.Shape, Gone"}]})", "'/Shapes/0/$type': type 'Nowhere.Shape, Gone' is not registered"},
     };
     for (const auto& badCase : cases) {
-        SCOPED_TRACE(badCase.text);
+        SCOPED_TRACE(badCase.text.substr(0, 40));
         log.Clear();
         store.DeleteKey(RecordBackup::KeyFor("drawing"));
         store.SetString("drawing", badCase.text);
@@ -198,6 +202,8 @@ TEST_F(StorageTest, UnreadableTextIsLoggedKeptAsideAndLeavesTheRecord)
         EXPECT_THAT(message, HasSubstr("Error on load StorageTests.Owner by key 'drawing': "));
         EXPECT_THAT(message, HasSubstr(badCase.error));
         EXPECT_THAT(message, HasSubstr("\r\nThe stored text is kept under 'drawing.corrupt'."));
+        EXPECT_LT(message.size(), 600u) << "the stored text is not quoted whole";
+        EXPECT_EQ(message.find('\x1b'), std::string::npos);
     }
 }
 

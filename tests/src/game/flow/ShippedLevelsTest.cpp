@@ -2,13 +2,17 @@
 #include "game/flow/controllers/CustomLevelInfo.h"
 #include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/levels/repeat/RepeatRandomHalfLevelsConfig.h"
+#include "modules/core/loading/LoaderConfigs.h"
+#include "modules/core/loading/LoadingModuleConfig.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/DiContainer.h"
 #include "engine/log/LogCapture.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +28,16 @@ TEST(ShippedLevelsTest, EverySubLevelOfTheCatalogueHasALevelTemplate)
     engine::Engine engine;
     engine::LogCapture log;
     engine::AssetStore store(engine::ContentFolder::Default());
-    const auto configHandle = store.Load<GameCoreConfig>("Configs/GameCoreConfig");
-    engine.Step();
-    GameCoreConfig* config = configHandle.Result();
+    // The game-core module's loading config holds the loop's config.
+    const auto loaders = store.LoadResource<Orvex::Modules::Core::Loading::LoaderConfigs>(Orvex::Modules::Core::Loading::LoaderConfigs::ResourceName);
+    ASSERT_NE(loaders, nullptr);
+    ASSERT_NE(loaders->MainModuleConfig(), nullptr);
+    engine::MemoryKeyValueStore keyValues;
+    engine::DiContainer configs;
+    configs.Bind<engine::IKeyValueStore>().FromInstance(&keyValues);
+    loaders->MainModuleConfig()->InstallConfigs(configs);
+    configs.Start();
+    GameCoreConfig* config = configs.TryResolve<GameCoreConfig>();
     ASSERT_NE(config, nullptr);
     LevelsConfig* levels = config->GetLevelsConfig();
     LevelsConfigAddressable* addressable = config->GetLevelsConfigAddressable();

@@ -9,8 +9,12 @@
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using Modules::Core::Modules::Scripts::Model::Item::IItem;
 using Modules::Core::Modules::Scripts::Model::Item::Currency::CoinsCurrency;
@@ -266,6 +270,54 @@ TEST_F(UserTest, AnItemOfAnUnknownClassIsSkippedAndTheStoredTextKept)
             "Skipped the item at '/Items/2': JSON value at '/Value': expected a number, found \"one\""));
     EXPECT_TRUE(log.Contains(Level::Warning, "The stored text is kept under 'Modules.Core.Modules.Scripts.Model.User.User.corrupt'."));
     EXPECT_EQ(store.GetString(std::string(UserKey) + ".corrupt"), stored);
+}
+
+// A counter out of range would overflow the level arithmetic (index + 1) or show "level -4":
+// it is clamped, logged, and the text kept aside; the other members still load.
+TEST_F(UserTest, StoredCountersOutOfRangeAreClampedAndTheTextKept)
+{
+    const struct {
+        const char* member;
+        const char* stored;
+        int loaded;
+    } cases[] = {
+        {"CurrentLevelIndex", R"({"Value": 2147483647})", 999'999},
+        {"CurrentLevelIndex", R"({"Value": -4})", 0},
+        {"CurrentSubLevel", R"({"Value": -1})", 0},
+        {"CurrentLevelNumber", "0", 1},
+        {"CurrentLevelNumber", "2147483647", 1'000'000},
+        {"AttemptsLevel", "-2147483648", -1},
+        {"AttemptsCount", "2147483647", 999'999'999},
+    };
+    for (const auto& counter : cases) {
+        SCOPED_TRACE(std::string(counter.member) + " " + counter.stored);
+        log.Clear();
+        const std::string stored = fmt::format(R"({{"PlayTime": 12.5, "{}": {}}})", counter.member, counter.stored);
+        store.SetString(UserKey, stored);
+        store.DeleteKey(std::string(UserKey) + ".corrupt");
+        const auto user = LoadUser();
+        const UserModel& profile = user->Data();
+        const std::map<std::string, int> loaded = {{"CurrentLevelIndex", profile.CurrentLevelIndex.Value()},
+            {"CurrentSubLevel", profile.CurrentSubLevel.Value()}, {"CurrentLevelNumber", profile.CurrentLevelNumber},
+            {"AttemptsLevel", profile.AttemptsLevel}, {"AttemptsCount", profile.AttemptsCount}};
+        EXPECT_EQ(loaded.at(counter.member), counter.loaded);
+        EXPECT_EQ(profile.PlayTime, 12.5f);
+        EXPECT_TRUE(log.Contains(Level::Warning, fmt::format("JSON value at '/{}': ", counter.member)));
+        EXPECT_TRUE(log.Contains(Level::Warning, "The stored text is kept under 'Modules.Core.Modules.Scripts.Model.User.User.corrupt'."));
+        EXPECT_EQ(store.GetString(std::string(UserKey) + ".corrupt"), stored);
+    }
+}
+
+// Another program may leave a value of another kind under the profile's key: counted as
+// "nothing stored", it would be replaced by defaults with no trace.
+TEST_F(UserTest, AProfileStoredAsAnIntegerIsKeptAsideNotOverwrittenInSilence)
+{
+    store.SetInt(UserKey, 42);
+    const auto user = LoadUser();
+    EXPECT_FALSE(user->JustCreate());
+    EXPECT_EQ(user->Data().CurrentLevelIndex.Value(), 0);
+    EXPECT_TRUE(log.Contains(Level::Error, "the stored value is an integer, not text"));
+    EXPECT_EQ(store.GetString(std::string(UserKey) + ".corrupt"), "42");
 }
 
 TEST_F(UserTest, TheBonusMultipliesOnlyWhileItLastsAndItsStateFollowsTheClock)

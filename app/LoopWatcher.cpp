@@ -1,0 +1,98 @@
+#include "LoopWatcher.h"
+
+#include "game/flow/StateManagerProxy.h"
+#include "game/flow/core/GameCoreConfig.h"
+#include "game/flow/levels/LevelsConfig.h"
+#include "game/flow/states/CustomLevelCompleteState.h"
+#include "game/flow/states/CustomLevelFailState.h"
+#include "game/flow/states/CustomLevelStartState.h"
+#include "game/flow/states/CustomLoadingState.h"
+#include "game/flow/states/CustomMenuState.h"
+#include "game/flow/states/CustomSubLevelCompleteState.h"
+#include "game/flow/states/CustomSubLevelStartState.h"
+#include "game/ui/TransactPanel.h"
+
+#include "framework/ui/GameUIPanels.h"
+#include "framework/ui/UIManager.h"
+#include "modules/model/user/User.h"
+
+#include "engine/di/DiContainer.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+using namespace Orvex::GameCore;
+
+LoopWatcher::LoopWatcher(engine::DiContainer& container, Transcript& transcript)
+    : m_transcript(transcript)
+    , m_hub(container.TryResolve<StateManagerProxy>())
+    , m_uiManager(container.TryResolve<Orvex::Core::UI::UIManager>())
+    , m_user(container.TryResolve<Modules::Core::Modules::Scripts::Model::User::User>())
+    , m_config(container.TryResolve<GameCoreConfig>())
+{
+    if (m_hub) {
+        m_entered = m_hub->StateEnterSubscribers().Subscribe([this](BaseGameState& state) { OnStateEntered(state); });
+        m_loaded = m_hub->StateExitSubscribers().Subscribe<CustomLoadingState>([this](BaseGameState&) {
+            m_transcript.Line("the next fight is loaded");
+        });
+    }
+    if (m_uiManager) m_panelShown = m_uiManager->EventPanelShow.Add([this](const std::string& panelId) { OnPanelShown(panelId); });
+}
+
+LoopWatcher::~LoopWatcher()
+{
+    if (m_hub) {
+        m_hub->StateEnterSubscribers().Unsubscribe(m_entered);
+        m_hub->StateExitSubscribers().Unsubscribe<CustomLoadingState>(m_loaded);
+    }
+    if (m_uiManager) m_uiManager->EventPanelShow.Remove(m_panelShown);
+    if (Game::UI::TransactPanel* curtain = m_curtain.Get()) {
+        curtain->EventCloseAnimationFinished.Remove(m_curtainClosed);
+        curtain->EventOpenAnimationFinished.Remove(m_curtainOpened);
+    }
+}
+
+void LoopWatcher::OnStateEntered(BaseGameState& state)
+{
+    if (!m_user) return;
+    const auto& profile = m_user->Data();
+    const int fight = profile.CurrentSubLevel.Value() + 1;
+    if (dynamic_cast<CustomLoadingState*>(&state)) {
+        m_transcript.Line("the game gets the next fight ready");
+    } else if (dynamic_cast<CustomMenuState*>(&state)) {
+        m_transcript.Line(profile.CurrentLevelIndex.Value() == 0 ? "first level: it starts without the menu" : "main menu: tap to start");
+    } else if (dynamic_cast<CustomLevelStartState*>(&state)) {
+        const int fights = FightsInLevel();
+        m_transcript.Line(fmt::format("level {} starts: {} {}", profile.CurrentLevelNumber, fights, fights == 1 ? "fight" : "fights"));
+    } else if (dynamic_cast<CustomSubLevelStartState*>(&state)) {
+        m_transcript.Line(fmt::format("fight {} of {} on the stage", fight, FightsInLevel()));
+        m_fightShown = true;
+    } else if (dynamic_cast<CustomSubLevelCompleteState*>(&state)) {
+        m_transcript.Line(fmt::format("fight {} won", profile.CurrentSubLevel.Value()));
+    } else if (dynamic_cast<CustomLevelCompleteState*>(&state)) {
+        m_transcript.Line(fmt::format("level {} complete", profile.CurrentLevelNumber));
+    } else if (dynamic_cast<CustomLevelFailState*>(&state)) {
+        m_transcript.Line(fmt::format("fight {} lost", fight));
+    }
+}
+
+void LoopWatcher::OnPanelShown(const std::string& panelId)
+{
+    if (panelId != Game::UIPanels::TransactPanel || m_curtain) return;
+    auto* curtain = m_uiManager->TryGetPanel<Game::UI::TransactPanel>(panelId);
+    if (!curtain) return;
+    m_curtain = curtain;
+    m_curtainClosed = curtain->EventCloseAnimationFinished.Add([this](Game::UI::TransactPanel&) { m_transcript.Line("the curtain is closed"); });
+    m_curtainOpened = curtain->EventOpenAnimationFinished.Add([this](Game::UI::TransactPanel&) { m_transcript.Line("the curtain opens"); });
+}
+
+int LoopWatcher::FightsInLevel() const
+{
+    // Only looks: the catalogue draws no new pick for it.
+    LevelsConfig* levels = m_config ? m_config->GetLevelsConfig() : nullptr;
+    const LevelsConfig::LevelConfig* level = levels && m_user ? levels->PeekLevelConfig(m_user->Data().CurrentLevelIndex.Value()) : nullptr;
+    return level ? static_cast<int>(level->SubLevels.size()) : 0;
+}
+
+} // namespace app

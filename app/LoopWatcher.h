@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Transcript.h"
+
+#include "game/flow/BaseGameStateEvent.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <string>
+
+namespace engine {
+class DiContainer;
+}
+namespace Orvex::Core::UI {
+class UIManager;
+}
+namespace Orvex::GameCore {
+class GameCoreConfig;
+class StateManagerProxy;
+} // namespace Orvex::GameCore
+namespace Game::UI {
+class TransactPanel;
+}
+namespace Modules::Core::Modules::Scripts::Model::User {
+class User;
+}
+
+namespace app {
+
+// Tells the transcript where the main loop is, as the player sees it: the menu, each level
+// and fight, their outcomes, and the curtain closing and opening between screens.
+class LoopWatcher {
+public:
+    LoopWatcher(engine::DiContainer& container, Transcript& transcript);
+    ~LoopWatcher();
+
+    // Set once the loop has put the first fight on the stage.
+    bool FightShown() const { return m_fightShown; }
+
+private:
+    void OnStateEntered(Orvex::GameCore::BaseGameState& state);
+    void OnPanelShown(const std::string& panelId);
+    int FightsInLevel() const;
+
+    Transcript& m_transcript;
+    Orvex::GameCore::StateManagerProxy* m_hub = nullptr;
+    Orvex::Core::UI::UIManager* m_uiManager = nullptr;
+    Modules::Core::Modules::Scripts::Model::User::User* m_user = nullptr;
+    Orvex::GameCore::GameCoreConfig* m_config = nullptr;
+    Orvex::GameCore::BaseGameStateEvent::HandlerId m_entered = 0;
+    Orvex::GameCore::BaseGameStateEvent::HandlerId m_loaded = 0;
+    engine::Event<const std::string&>::Id m_panelShown = 0;
+    engine::Ref<Game::UI::TransactPanel> m_curtain;
+    engine::Event<Game::UI::TransactPanel&>::Id m_curtainClosed = 0;
+    engine::Event<Game::UI::TransactPanel&>::Id m_curtainOpened = 0;
+    bool m_fightShown = false;
+};
+
+} // namespace app

@@ -1,0 +1,61 @@
+#include "game/flow/core/GameCoreModule.h"
+
+#include "game/flow/core/GameCoreConfig.h"
+#include "game/flow/core/ILoadingState.h"
+#include "game/flow/levels/LevelLoader.h"
+
+#include "services/analytics/IAnalytics.h"
+
+#include "engine/assets/RefCodec.h"
+#include "engine/di/Injector.h"
+
+namespace Orvex::GameCore {
+
+const engine::FieldTable<GameCoreModule>& GameCoreModule::Fields()
+{
+    static const auto table =
+        engine::FieldTable<GameCoreModule>{Modules::Core::Module::Fields()}.Add("m_levelLoader", &GameCoreModule::m_levelLoader);
+    return table;
+}
+
+void GameCoreModule::OnInject(engine::Injector& injector)
+{
+    Module::OnInject(injector);
+    injector.Get(m_loadingState);
+    injector.Get(m_analytics);
+    injector.Get(Config);
+    m_defaultParameters.Inject(injector);
+}
+
+void GameCoreModule::BindOwnContracts(engine::DiContainer& container)
+{
+    BindContracts<GameCoreModule, Modules::Core::Loading::IModuleLoadingWaiter>(container);
+    BindSceneLevelLoader(container);
+}
+
+void GameCoreModule::BindSceneLevelLoader(engine::DiContainer& container)
+{
+    if (LevelLoader* levelLoader = m_levelLoader.Get()) container.Bind<LevelLoader>().FromInstance(levelLoader);
+    else engine::Log::Error("{}: no level loader in the module's scene", engine::FullTypeNameOf(*this));
+}
+
+void GameCoreModule::OnInit()
+{
+    Module::OnInit();
+    if (m_analytics)
+        m_filler = m_analytics->ParametersFiller().Add([this](Core::Analytics::AnalyticsParameters& parameters) { DefaultParameters(parameters); });
+}
+
+void GameCoreModule::OnDeInit()
+{
+    if (m_analytics) m_analytics->ParametersFiller().Remove(m_filler);
+    m_filler = 0;
+    Module::OnDeInit();
+}
+
+bool GameCoreModule::NeedWaitLoadingScreen()
+{
+    return m_loadingState && !m_loadingState->IsComplete();
+}
+
+} // namespace Orvex::GameCore

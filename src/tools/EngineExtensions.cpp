@@ -1,0 +1,13 @@
+#include "tools/EngineExtensions.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace Tools {
+
+void EngineExtensions::SetActive(engine::Component& obj, bool value)
+{
+    obj.GetSceneObject().SetActive(value);
+}
+
+} // namespace Tools
