@@ -5,7 +5,7 @@
 #include "BootWatcher.h"
 #include "LoopWatcher.h"
 #include "ModuleWatcher.h"
-#include "SdkStandIns.h"
+#include "EventLog.h"
 #include "ServicesWatcher.h"
 #include "Transcript.h"
 
@@ -93,13 +93,13 @@ int Play(const PlayOptions& options, std::ostream& out)
     const auto progress = OpenProgress(options, *directory, out);
     if (!progress) return 1;
 
+    const auto eventLog = EventLog::Open(*directory);
+    if (!eventLog) return 1;
+
     engine::Engine engine;
     engine.Random().InitState(options.seed);
     Transcript transcript(out, engine.Time());
-    const auto standIns = SdkStandIns::Create(*directory, std::move(*remoteConfig));
-    if (!standIns) return 1;
-    Pinfray::Application application(*progress);
-    application.Context().Installers().push_back(standIns->Installer());
+    Pinfray::Application application(*progress, std::make_unique<sdk::SdkStandIns>(*eventLog, std::move(*remoteConfig), *directory));
     BootWatcher watcher(engine, transcript);
     if (!SetUpDevice(options, application)) return 1;
 
@@ -107,7 +107,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     application.Boot();
     engine::DiContainer& container = application.Context().Container();
     ModuleWatcher modules(container, transcript);
-    ServicesWatcher services(container, *standIns, transcript);
+    ServicesWatcher services(container, *eventLog, transcript);
     AdWatcher ads(container, application.Sdks().ads, transcript);
     LoopWatcher loop(container, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
@@ -133,8 +133,14 @@ int Play(const PlayOptions& options, std::ostream& out)
 
     // There is no fight to play yet: the run ends once the first one is on the stage.
     const int fightLimit = engine.Time().FrameCount() + static_cast<int>(FirstFightTimeLimit / engine.Time().FrameStep());
-    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) engine.Step();
-    engine.StepFrames(FramesOnTheFirstFight);
+    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) {
+        engine.Step();
+        services.Look();
+    }
+    for (int frame = 0; frame < FramesOnTheFirstFight; ++frame) {
+        engine.Step();
+        services.Look();
+    }
     transcript.Line(loop.FightShown() ? "no fight can be played yet: stopping at the first one" : "the first fight never came; stopping");
     return loop.FightShown() ? 0 : 1;
 }

@@ -17,13 +17,13 @@ std::string KeysText(const std::vector<std::string>& keys)
 
 } // namespace
 
-ServicesWatcher::ServicesWatcher(engine::DiContainer& container, SdkStandIns& standIns, Transcript& transcript)
-    : m_standIns(standIns)
+ServicesWatcher::ServicesWatcher(engine::DiContainer& container, EventLog& events, Transcript& transcript)
+    : m_eventLog(events)
     , m_transcript(transcript)
     , m_uaEvents(container.TryResolve<Orvex::Core::Analytics::UAEventsController>())
     , m_firebase(container.TryResolve<Orvex::Core::Firebase::FirebaseManager>())
 {
-    m_standIns.SetEventListener([this](std::string_view service, std::string_view eventName) {
+    m_eventLog.SetEventListener([this](std::string_view service, std::string_view eventName) {
         if (m_events.empty() || m_events.back().first != eventName) m_events.emplace_back(std::string(eventName), std::vector<std::string>{});
         m_events.back().second.emplace_back(service);
     });
@@ -32,7 +32,7 @@ ServicesWatcher::ServicesWatcher(engine::DiContainer& container, SdkStandIns& st
 
 ServicesWatcher::~ServicesWatcher()
 {
-    m_standIns.SetEventListener(nullptr);
+    m_eventLog.SetEventListener(nullptr);
     if (m_firebase) m_firebase->EventOnConfigUpdated().Remove(m_configUpdated);
 }
 

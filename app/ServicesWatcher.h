@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SdkStandIns.h"
+#include "EventLog.h"
 #include "Transcript.h"
 
 #include "engine/core/Event.h"
@@ -24,7 +24,7 @@ namespace app {
 // services were sent. Call Look once per frame.
 class ServicesWatcher {
 public:
-    ServicesWatcher(engine::DiContainer& container, SdkStandIns& standIns, Transcript& transcript);
+    ServicesWatcher(engine::DiContainer& container, EventLog& events, Transcript& transcript);
     ~ServicesWatcher();
 
     void Look();
@@ -33,7 +33,7 @@ private:
     void OnConfigUpdated(bool isTimeOut);
     void WriteEvents();
 
-    SdkStandIns& m_standIns;
+    EventLog& m_eventLog;
     Transcript& m_transcript;
     Orvex::Core::Analytics::UAEventsController* m_uaEvents = nullptr;
     Orvex::Core::Firebase::FirebaseManager* m_firebase = nullptr;

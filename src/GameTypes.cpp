@@ -58,6 +58,7 @@
 #include "services/analytics/AmplitudeAnalyticsManager.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/AppMetricaAnalyticsManager.h"
+#include "services/analytics/AppsflyerAnalyticsManager.h"
 #include "services/analytics/FacebookAnalyticsManager.h"
 #include "services/analytics/FacebookInstaller.h"
 #include "services/analytics/FacebookManager.h"
@@ -189,6 +190,7 @@ void RegisterAnalyticsTypes()
     components.Register<CustomPlugins::AdsAndAnalytics::OrvexAds::Scripts::AmplitudeAnalyticsManager, AnalyticsManager>(
         "CustomPlugins.AdsAndAnalytics.OrvexAds.Scripts.AmplitudeAnalyticsManager", "Pinfray");
     components.Register<AppMetricaAnalyticsManager, AnalyticsManager>("Orvex.Core.Analytics.AppMetricaAnalyticsManager", "Pinfray");
+    components.Register<AppsflyerAnalyticsManager, AnalyticsManager>("Orvex.Core.Analytics.AppsflyerAnalyticsManager", "Pinfray");
     components.Register<FacebookAnalyticsManager, AnalyticsManager>("Orvex.Core.Analytics.FacebookAnalyticsManager", "Pinfray");
     components.Register<FacebookManager, engine::Behaviour>("Orvex.Core.Analytics.FacebookManager", "Pinfray");
     components.Register<FacebookInstaller, engine::Behaviour>("Orvex.Core.Analytics.FacebookInstaller", "Pinfray");

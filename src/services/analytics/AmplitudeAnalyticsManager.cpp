@@ -39,6 +39,7 @@ void AmplitudeAnalyticsManager::SetShareData(bool isEnabled)
 const engine::FieldTable<AmplitudeAnalyticsManager>& AmplitudeAnalyticsManager::Fields()
 {
     static const auto table = engine::FieldTable<AmplitudeAnalyticsManager>{}
+                                  .Add("AmplitudeKey", &AmplitudeAnalyticsManager::AmplitudeKey)
                                   .Add("ProdUrl", &AmplitudeAnalyticsManager::ProdUrl)
                                   .Add("DevUrl", &AmplitudeAnalyticsManager::DevUrl);
     return table;

@@ -20,7 +20,7 @@ public:
 
     const std::string& Url() const { return ProdUrl; }
 
-    Orvex::Core::Ads::CrossPlatformKey AmplitudeKey{"amplitude-android-api-key", "amplitude-ios-api-key"};
+    Orvex::Core::Ads::CrossPlatformKey AmplitudeKey;
     std::string ProdUrl = "https://analytics.pinfray.example/events";
     std::string DevUrl = "https://analytics-dev.pinfray.example/events";
 

@@ -3,11 +3,16 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/ads/IAds.h"
 
+#include "services/referrer/InstallReffererBridge.h"
+
 #include "framework/storage/IStorage.h"
+
+#include "sdk/attribution/AppsFlyerSdk.h"
 
 #include "engine/core/Engine.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
+#include "engine/reactive/Observables.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +63,7 @@ UAEventsController::UAEventsController()
 
 UAEventsController::~UAEventsController()
 {
+    StopReferrerWait();
     ApplicationPauseRelay::Destroy(m_pauseRelay);
 }
 
@@ -66,6 +72,7 @@ void UAEventsController::Inject(engine::Injector& injector)
     injector.Get(m_storage);
     injector.Get(m_analytics);
     injector.GetOptional(m_ads);
+    injector.GetOptional(m_appsFlyer);
 }
 
 void UAEventsController::SetPersistence(std::shared_ptr<Orvex::Storage::Record> record)
@@ -105,6 +112,7 @@ void UAEventsController::Dispose()
     m_fillerAdded = false;
     for (auto& [event, id] : m_adSubscriptions) event->Remove(id);
     m_adSubscriptions.clear();
+    StopReferrerWait();
     ApplicationPauseRelay::Destroy(m_pauseRelay);
 }
 
@@ -124,8 +132,10 @@ void UAEventsController::Init()
     }
 
     ++m_data->m_sessionsCount;
-    if (m_data->m_sessionsCount == 1 && !recovered)
-        Send("bi_install", AnalyticsType::Default, {{"appsflyer_device_id", std::string()}});
+    if (m_data->m_sessionsCount == 1 && !recovered) {
+        Send("bi_install", AnalyticsType::Default, {{"appsflyer_device_id", DeviceId()}});
+        ReportInstallReferrer();
+    }
 
     ReportThresholds(m_sessionsForLog, m_data->m_sessionsCount, m_data->m_loggedSession,
         [this](int n) { Send(fmt::format("sessions_start_{}", n)); });
@@ -152,6 +162,38 @@ void UAEventsController::StartNewRecord()
     const Clock now = Now();
     m_data->m_firstLaunch = DateTimeText::FormatUtc(now.utc);
     m_data->m_lastLaunch = DateTimeText::Format({now.utc - days(1), now.offset});
+}
+
+void UAEventsController::ReportInstallReferrer()
+{
+    // A request that fails at once has been logged by the bridge; nothing is sent.
+    auto details = Referrer::InstallReffererBridge::GetAttributionDetails();
+    if (details->IsFaulted()) return;
+    const auto send = [this, details] {
+        Send("bi_install_aso", AnalyticsType::Amplitude, {{"appsflyer_device_id", DeviceId()}, {"store_ad_json", details->Result()}});
+    };
+    if (details->IsCompleted()) {
+        send();
+        return;
+    }
+    // The referrer may never answer: the wait has no end but the controller's.
+    m_referrerWait = engine::Observables::EveryUpdate().Subscribe([this, details, send](std::int64_t) {
+        if (!details->IsCompleted()) return;
+        // Disposing may drop this handler, so what it needs is taken first.
+        const auto sendNow = send;
+        StopReferrerWait();
+        sendNow();
+    });
+}
+
+void UAEventsController::StopReferrerWait()
+{
+    if (auto wait = std::exchange(m_referrerWait, nullptr)) wait->Dispose();
+}
+
+std::string UAEventsController::DeviceId() const
+{
+    return m_appsFlyer ? m_appsFlyer->GetAppsFlyerId() : std::string();
 }
 
 void UAEventsController::CheckDayOneRetention()

@@ -10,6 +10,7 @@
 
 #include "engine/core/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include "engine/reactive/Disposable.h"
 
 #include <array>
 #include <memory>
@@ -18,6 +19,10 @@
 
 namespace engine {
 class Injector;
+}
+
+namespace sdk {
+class AppsFlyerSdk;
 }
 
 namespace Orvex::Storage {
@@ -66,6 +71,10 @@ public:
 
 private:
     void StartNewRecord();
+    // "bi_install_aso", once the install referrer has answered.
+    void ReportInstallReferrer();
+    void StopReferrerWait();
+    std::string DeviceId() const;
     void CheckDayOneRetention();
     void OnWatchedAd();
     void OnAdClick();
@@ -75,6 +84,7 @@ private:
     Orvex::Storage::IStorage* m_storage = nullptr;
     IAnalytics* m_analytics = nullptr;
     Orvex::Core::Ads::IAds* m_ads = nullptr;
+    sdk::AppsFlyerSdk* m_appsFlyer = nullptr;
 
     std::shared_ptr<AnalyticsData> m_data;
     bool m_justCreate = false;
@@ -82,6 +92,7 @@ private:
     bool m_fillerAdded = false;
     std::vector<std::pair<engine::Event<>*, engine::Event<>::Id>> m_adSubscriptions;
     engine::Ref<ApplicationPauseRelay> m_pauseRelay;
+    engine::Subscription m_referrerWait;
 
     static constexpr std::array m_sessionsForLog{1, 3, 5, 10};
     static constexpr std::array m_setsForLog{1, 3, 7, 14, 30, 60};

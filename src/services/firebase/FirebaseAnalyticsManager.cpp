@@ -20,12 +20,11 @@ std::vector<sdk::FirebaseParameter> ToFirebaseParameters(const Analytics::Analyt
         std::visit(
             [&](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
-                if constexpr (std::is_same_v<T, std::monostate>) converted.push_back({key, std::string("NULL")});
-                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
                     converted.push_back({key, static_cast<double>(held)});
                 else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
                     converted.push_back({key, static_cast<std::int64_t>(held)});
-                else converted.push_back({key, Analytics::ToText(held)});
+                else converted.push_back({key, Analytics::ToSdkText(value)});
             },
             value);
     }

@@ -83,7 +83,8 @@ void FirebaseManager::HandleRemoteConfigIssue(std::string_view parameterName, st
 
 void FirebaseManager::UpdateConfigs(bool isTimeOut)
 {
-    if (!IsRemoteConfigEnable()) return;
+    // Without an SDK (the editor) nothing was fetched: there is nothing to apply or report.
+    if (!IsRemoteConfigEnable() || !m_sdk) return;
     m_appliedKeys.clear();
     for (RemoteConfigs::RemoteConfig* config : FirebaseExtensions::GetAllRemoteConfigs())
         ConfigMapper::SetRemappedData(*config, *this, m_appliedKeys);
@@ -117,8 +118,8 @@ void FirebaseManager::PrepareDefaultConfigs()
 void FirebaseManager::CheckAndFixDependencies()
 {
     if (!m_sdk) {
-        // As when the app cannot be had: start-up goes on at once with the kept values.
-        engine::Log::Warning("FirebaseManager: no Firebase SDK in this build");
+        // The editor's case: start-up goes on at once and every config keeps its authored values.
+        engine::Log::Info("FirebaseManager: no Firebase SDK in this build; remote config is off");
         m_isFetchTried.SetValue(true);
         return;
     }

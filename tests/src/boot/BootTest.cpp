@@ -38,6 +38,7 @@
 
 using namespace Orvex::Modules::Core::Loading;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     std::vector<std::string> managers;
     for (auto* manager : container.ResolveAll<Orvex::Core::Analytics::AnalyticsManager>())
         managers.emplace_back(Orvex::Core::Analytics::ServiceName(manager->AnalyticsType()));
-    EXPECT_THAT(managers, ElementsAre("amplitude", "appmetrica", "facebook", "firebase"));
+    EXPECT_THAT(managers, ElementsAre("amplitude", "appmetrica", "appsflyer", "facebook", "firebase"));
     std::vector<int> waiters;
     for (auto* waiter : container.ResolveAll<IWaiter>()) waiters.push_back(waiter->Order());
     EXPECT_THAT(waiters, UnorderedElementsAre(-100, -60, -45, -40));
@@ -118,9 +119,8 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_EQ(application.Language(), "en");
     // Every data model was loaded: a fresh profile is written with its defaults.
     EXPECT_FALSE(store.GetString("Modules.Core.Modules.Scripts.Model.User.User").empty());
-    // Without a Firebase SDK remote config ends at once as a time-out, whose issue line is an error.
-    EXPECT_THAT(log.Messages(engine::Log::Level::Error),
-        ElementsAre(R"([remote_config_issue]: {"applicationversion":"0.1.0","affectedparameters":[]})"));
+    // Without a Firebase SDK, as in the editor, remote config is off: no update, so no issue line.
+    EXPECT_THAT(log.Messages(engine::Log::Level::Error), IsEmpty());
 }
 
 // Leaves start-up without sub-loaders, as a game without modules would be.
