@@ -7,11 +7,17 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
-std::string KeysText(const std::vector<std::string>& keys)
+// Each key once: configs that share a base class share its keys.
+std::string KeysText(const std::vector<std::string>& applied)
 {
+    std::vector<std::string> keys;
+    for (const std::string& key : applied)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     return keys.empty() ? std::string("no keys") : fmt::format("{}", fmt::join(keys, ", "));
 }
 

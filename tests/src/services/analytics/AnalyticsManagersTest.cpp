@@ -1,6 +1,7 @@
 #include "services/analytics/AmplitudeAnalyticsManager.h"
 #include "services/analytics/Amplitude.h"
 #include "services/analytics/AppMetricaAnalyticsManager.h"
+#include "services/analytics/AppsflyerAnalyticsManager.h"
 #include "services/analytics/FacebookAnalyticsManager.h"
 #include "services/analytics/FacebookManager.h"
 #include "services/analytics/OrvexAdsAnalytics.h"
@@ -10,6 +11,7 @@
 #include "sdk/amplitude/AmplitudePlugin.h"
 #include "sdk/analytics/RecordingAnalyticsSink.h"
 #include "sdk/appmetrica/AppMetrica.h"
+#include "sdk/attribution/AppsFlyerSdk.h"
 #include "sdk/facebook/FacebookSdk.h"
 
 #include "engine/core/Engine.h"
@@ -35,7 +37,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// The Amplitude, AppMetrica and Facebook managers over their stand-ins, on a hub of the test's own.
+// The Amplitude, AppMetrica, AppsFlyer and Facebook managers over their stand-ins, on a hub of the test's own.
 class AnalyticsManagersTest : public ::testing::Test {
 protected:
     void Launch(sdk::FacebookSdk::InitOutcome facebookOutcome = sdk::FacebookSdk::InitOutcome::Initialises)
@@ -43,6 +45,7 @@ protected:
         sdk::AmplitudePlugin::Load(&amplitude);
         facebook = std::make_unique<sdk::FacebookSdk>(&sink, facebookOutcome, 0.5);
         container.Bind<sdk::AppMetrica>().FromInstance(&appMetrica);
+        container.Bind<sdk::AppsFlyerSdk>().FromInstance(&appsFlyer);
         container.Bind<sdk::FacebookSdk>().FromInstance(facebook.get());
         OrvexAdsInstaller::BindHub(container, hub);
         facebookManager = MakeManager<FacebookManager>(container, "FacebookManager");
@@ -50,6 +53,7 @@ protected:
         container.Start();
         MakeManager<AmplitudeAnalyticsManager>(container);
         MakeManager<AppMetricaAnalyticsManager>(container);
+        MakeManager<AppsflyerAnalyticsManager>(container);
         facebookAnalytics = MakeManager<FacebookAnalyticsManager>(container);
     }
     ~AnalyticsManagersTest() override { sdk::AmplitudePlugin::Load(nullptr); }
@@ -65,6 +69,7 @@ protected:
     sdk::RecordingAnalyticsSink sink;
     sdk::AmplitudePlugin amplitude{&sink};
     sdk::AppMetrica appMetrica{&sink};
+    sdk::AppsFlyerSdk appsFlyer{&sink};
     std::unique_ptr<sdk::FacebookSdk> facebook;
     OrvexAdsAnalytics hub;
     engine::DiContainer container;
@@ -74,16 +79,20 @@ protected:
 
 } // namespace
 
-TEST_F(AnalyticsManagersTest, DefaultReachesAmplitudeAppMetricaAndFacebookWithTheirValues)
+TEST_F(AnalyticsManagersTest, DefaultReachesAmplitudeAppMetricaAndFacebookWithTheirValuesAndUaAppsFlyerWithTexts)
 {
     Launch(sdk::FacebookSdk::InitOutcome::AlreadyInitialised);
     engine.Step();
-    hub.CustomEvent("level_start", {{"level_number", 3}, {"coins", 12.5}, {"win", true}, {"nothing", {}}}, AnalyticsType::Default, false);
-    hub.CustomEvent("ua_only", {}, AnalyticsType::UA, false);
-
+    const AnalyticsParameters parameters{{"level_number", 3}, {"coins", 12.5}, {"win", true}, {"nothing", {}}};
+    hub.CustomEvent("level_start", parameters, AnalyticsType::Default, false);
     EXPECT_THAT(Received(), ElementsAre("amplitude level_start", "appmetrica level_start", "facebook level_start"));
     for (const auto& record : sink.Records())
         EXPECT_EQ(record.parameters.dump(), R"({"level_number":3,"coins":12.5,"win":true,"nothing":null})") << record.service;
+
+    sink.Clear();
+    hub.CustomEvent("level_1_finished", parameters, AnalyticsType::UA, false);
+    ASSERT_THAT(Received(), ElementsAre("appsflyer level_1_finished"));
+    EXPECT_EQ(sink.Records()[0].parameters.dump(), R"({"level_number":"3","coins":"12.5","win":"True","nothing":"NULL"})");
 }
 
 TEST_F(AnalyticsManagersTest, FacebookSendsWhatWaitedInOrderOnceInitialisedEachWithItsLogLine)
@@ -133,10 +142,13 @@ TEST_F(AnalyticsManagersTest, DisabledEmptiesTheQueueAndDropsEventsUntilAnotherS
     ASSERT_TRUE(engine.StepUntil([&] { return facebookManager->IsInitialized().Value(); }, 60));
     EXPECT_THAT(Received(), IsEmpty());
     EXPECT_THAT(appMetrica.Calls().Calls(), Contains("SetStatisticsSending false"));
+    EXPECT_TRUE(appsFlyer.IsAnonymized());
 
     hub.OnShareAnalyticsDataValueSet(AnalyticsStatus::Awaiting);
-    hub.CustomEvent("flows", {}, AnalyticsType::Default, false);
-    EXPECT_THAT(Received(), ElementsAre("amplitude flows", "appmetrica flows", "facebook flows"));
+    hub.CustomEvent("flows", {}, AnalyticsType::All, false);
+    EXPECT_THAT(Received(), ElementsAre("amplitude flows", "appmetrica flows", "appsflyer flows", "facebook flows"));
+    // An anonymised user is never told otherwise.
+    EXPECT_TRUE(appsFlyer.IsAnonymized());
 }
 
 TEST_F(AnalyticsManagersTest, AmplitudeSharesNothingButTheVendorIdWhileSharingIsOff)

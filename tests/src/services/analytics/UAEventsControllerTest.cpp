@@ -2,9 +2,15 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/UAEventsController.h"
 
+#include "services/referrer/InstallReffererBridge.h"
+
 #include "framework/storage/Storage.h"
 
+#include "sdk/attribution/AppsFlyerSdk.h"
+#include "sdk/referrer/InstallReferrerNative.h"
+
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -89,7 +95,8 @@ struct Row {
     friend void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 };
 
-const std::vector<std::string> FirstLaunchEvents{"bi_install appsflyer_device_id= (19)", "sessions_start_1", "day_1_session"};
+const std::vector<std::string> FirstLaunchEvents{
+    "bi_install appsflyer_device_id=1700000000000-1234567890123456789 (19)", "sessions_start_1", "day_1_session"};
 
 const Row Rows[] = {
     {"FirstLaunch", {{Kind::Launch, 0s, 0, FirstLaunchEvents}}},
@@ -126,6 +133,8 @@ protected:
         container->Bind<Orvex::Storage::IStorage>().To<Orvex::Storage::Storage>().AsSingle();
         container->Bind<IAnalytics>().FromInstance(&analytics);
         container->Bind<Orvex::Core::Ads::IAds>().FromInstance(&ads);
+        container->Bind<sdk::AppsFlyerSdk>().FromInstance(&appsFlyer);
+        container->Bind<sdk::InstallReferrerNative>().FromInstance(&referrer);
         container->BindInterfacesAndSelfTo<UAEventsController, ILevelCompleteListener>().AsCached().NonLazy();
         container->Start();
         return container;
@@ -134,6 +143,8 @@ protected:
     engine::Engine engine;
     engine::MemoryKeyValueStore store;
     AdEventsOnly ads;
+    sdk::AppsFlyerSdk appsFlyer;
+    sdk::InstallReferrerNative referrer;
 };
 
 } // namespace
@@ -191,6 +202,24 @@ TEST_F(UAEventsControllerTest, TheFirstLaunchStoresTheRecordWithBothZones)
     AnalyticsParameters defaults;
     analytics.ParametersFiller().Fill(defaults);
     EXPECT_EQ(defaults, (AnalyticsParameters{{"session_id", std::int32_t{1}}}));
+}
+
+TEST_F(UAEventsControllerTest, TheInstallReferrerAnswerIsSentToAmplitudeOnceWithTheDeviceId)
+{
+    RecordingAnalytics analytics;
+    auto container = Launch(analytics);
+    auto* bridge = engine::SceneObject::Create("Bridge")->AddComponent<Orvex::Core::Referrer::InstallReffererBridge>();
+    container->Inject(*bridge);
+    engine.Step();
+    referrer.SetAnswer(R"({"install_referrer":"utm_source=store"})");
+    container->Resolve<UAEventsController>()->Init();
+    EXPECT_EQ(analytics.events, FirstLaunchEvents);
+
+    analytics.events.clear();
+    engine.StepFrames(30);
+    EXPECT_THAT(analytics.events, ElementsAre(R"(bi_install_aso appsflyer_device_id=1700000000000-1234567890123456789 )"
+                                              R"(store_ad_json={"install_referrer":"utm_source=store"} (16))"));
+    engine.Scenes().DestroyAll();
 }
 
 TEST_F(UAEventsControllerTest, AnUnreadableRecordIsKeptAsideAndStartsOverWithoutAnotherInstall)
