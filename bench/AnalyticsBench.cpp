@@ -1,6 +1,7 @@
 #include "services/analytics/AmplitudeAnalyticsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppMetricaAnalyticsManager.h"
+#include "services/analytics/AppsflyerAnalyticsManager.h"
 #include "services/analytics/FacebookAnalyticsManager.h"
 #include "services/analytics/FacebookManager.h"
 #include "services/analytics/OrvexAdsAnalytics.h"
@@ -14,11 +15,8 @@
 #include "framework/remoteconfig/RemoteFieldTable.h"
 #include "framework/remoteconfig/attributes/RemoteIntField.h"
 
-#include "sdk/amplitude/AmplitudePlugin.h"
+#include "sdk/SdkStandIns.h"
 #include "sdk/analytics/JsonLinesAnalyticsSink.h"
-#include "sdk/appmetrica/AppMetrica.h"
-#include "sdk/facebook/FacebookSdk.h"
-#include "sdk/firebase/FirebaseSdk.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -51,26 +49,21 @@ Manager* Make(engine::DiContainer& container)
     return manager;
 }
 
-// The analytics services of a play run, written to an event log in a scratch folder, with
-// Facebook and Firebase already up.
+// The five analytics services of a play run, written to an event log in a scratch folder, with
+// Facebook and Firebase up.
 struct Services {
     Services()
         : directory(std::filesystem::temp_directory_path() / fmt::format("pinfray-bench-{}", ::getpid()))
     {
         std::filesystem::create_directories(directory);
         sink = sdk::JsonLinesAnalyticsSink::Open(directory);
-        amplitude = std::make_unique<sdk::AmplitudePlugin>(sink.get());
-        appMetrica = std::make_unique<sdk::AppMetrica>(sink.get());
-        facebook = std::make_unique<sdk::FacebookSdk>(sink.get(), sdk::FacebookSdk::InitOutcome::AlreadyInitialised);
         sdk::FirebaseScenario scenario;
+        scenario.fetch = sdk::FirebaseScenario::FetchOutcome::Success;
         for (int i = 0; i < 100; ++i) scenario.values[fmt::format("key_{}", i)] = i % 2 ? "42" : "abc";
-        firebase = std::make_unique<sdk::FirebaseSdk>(scenario, sink.get());
-        sdk::AmplitudePlugin::Load(amplitude.get());
+        sdks = std::make_unique<sdk::SdkStandIns>(*sink, std::move(scenario));
 
+        sdks->Bind(container);
         container.Bind<engine::IKeyValueStore>().FromInstance(&store);
-        container.Bind<sdk::AppMetrica>().FromInstance(appMetrica.get());
-        container.Bind<sdk::FacebookSdk>().FromInstance(facebook.get());
-        container.Bind<sdk::FirebaseSdk>().FromInstance(firebase.get());
         container.Bind<FirebaseConfig>().FromInstance(std::make_shared<FirebaseConfig>());
         OrvexAdsInstaller::BindHub(container, hub);
         auto* facebookManager = Make<FacebookManager>(container);
@@ -80,14 +73,15 @@ struct Services {
         container.Start();
         Make<CustomPlugins::AdsAndAnalytics::OrvexAds::Scripts::AmplitudeAnalyticsManager>(container);
         Make<AppMetricaAnalyticsManager>(container);
+        Make<AppsflyerAnalyticsManager>(container);
         Make<FacebookAnalyticsManager>(container);
         Make<FirebaseAnalyticsManager>(container);
-        engine.StepUntil([this] { return firebaseManager->IsFetchTried().Value(); }, 10);
+        engine.StepUntil(
+            [this, facebookManager] { return firebaseManager->IsFetchTried().Value() && facebookManager->IsInitialized().Value(); }, 120);
     }
     ~Services()
     {
         engine.Scenes().DestroyAll();
-        sdk::AmplitudePlugin::Load(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(directory, ignored);
     }
@@ -95,10 +89,7 @@ struct Services {
     engine::Engine engine;
     std::filesystem::path directory;
     std::unique_ptr<sdk::JsonLinesAnalyticsSink> sink;
-    std::unique_ptr<sdk::AmplitudePlugin> amplitude;
-    std::unique_ptr<sdk::AppMetrica> appMetrica;
-    std::unique_ptr<sdk::FacebookSdk> facebook;
-    std::unique_ptr<sdk::FirebaseSdk> firebase;
+    std::unique_ptr<sdk::SdkStandIns> sdks;
     engine::MemoryKeyValueStore store;
     OrvexAdsAnalytics hub;
     engine::DiContainer container;

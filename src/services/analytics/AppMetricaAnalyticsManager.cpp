@@ -2,23 +2,7 @@
 
 #include "services/analytics/AnalyticsJson.h"
 
-#include "sdk/appmetrica/AppMetrica.h"
-
-#include "engine/di/Injector.h"
-
 namespace Orvex::Core::Analytics {
-
-void AppMetricaAnalyticsManager::Inject(engine::Injector& injector)
-{
-    AnalyticsManager::Inject(injector);
-    injector.GetOptional(m_sdk);
-}
-
-void AppMetricaAnalyticsManager::Awake()
-{
-    AnalyticsManager::Awake();
-    if (!AnalyticsStatusExtension::IsEnabled(SendStatus())) OnShareAnalyticsDataValueSet(SendStatus());
-}
 
 void AppMetricaAnalyticsManager::OnShareAnalyticsDataValueSet(AnalyticsStatus status)
 {

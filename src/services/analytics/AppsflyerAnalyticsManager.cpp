@@ -1,22 +1,6 @@
 #include "services/analytics/AppsflyerAnalyticsManager.h"
 
-#include "sdk/attribution/AppsFlyerSdk.h"
-
-#include "engine/di/Injector.h"
-
 namespace Orvex::Core::Analytics {
-
-void AppsflyerAnalyticsManager::Inject(engine::Injector& injector)
-{
-    AnalyticsManager::Inject(injector);
-    injector.GetOptional(m_sdk);
-}
-
-void AppsflyerAnalyticsManager::Awake()
-{
-    AnalyticsManager::Awake();
-    if (!AnalyticsStatusExtension::IsEnabled(SendStatus())) OnShareAnalyticsDataValueSet(SendStatus());
-}
 
 void AppsflyerAnalyticsManager::OnShareAnalyticsDataValueSet(AnalyticsStatus status)
 {
