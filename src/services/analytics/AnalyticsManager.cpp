@@ -11,6 +11,11 @@
 
 namespace Orvex::Core::Analytics {
 
+AnalyticsManager::~AnalyticsManager()
+{
+    if (m_hub) m_hub->UnregisterAnalyticsManager(*this);
+}
+
 void AnalyticsManager::Inject(engine::Injector& injector)
 {
     AnalyticsStatus* status = nullptr;
@@ -32,6 +37,11 @@ void AnalyticsManager::OnEnable()
 void AnalyticsManager::OnDisable()
 {
     if (m_hub) m_hub->UnregisterAnalyticsManager(*this);
+}
+
+void AnalyticsManager::ForgetHub(const OrvexAdsAnalytics& hub)
+{
+    if (m_hub == &hub) m_hub = nullptr;
 }
 
 void AnalyticsManager::OnShareAnalyticsDataValueSet(Analytics::AnalyticsStatus status)

@@ -18,6 +18,9 @@ class OrvexAdsAnalytics;
 // registered with the hub while its object is enabled.
 class AnalyticsManager : public engine::Behaviour {
 public:
+    // Off the hub's list however it goes, so the hub never calls a manager that is gone.
+    ~AnalyticsManager() override;
+
     // The hub bound in the container, else the process's one.
     void Inject(engine::Injector& injector) override;
 
@@ -31,6 +34,9 @@ public:
     // Disabled empties the queue; a status that lets events through while the SDK is ready
     // sends what waited.
     virtual void OnShareAnalyticsDataValueSet(Analytics::AnalyticsStatus status);
+
+    // The hub it is registered with is going: it is told nothing more.
+    void ForgetHub(const OrvexAdsAnalytics& hub);
 
     // Called by the hub for every event.
     void CustomEvent(const AnalyticsEvent& analyticsEvent, Analytics::AnalyticsType mask);

@@ -239,14 +239,15 @@ TEST_F(OrvexAdsAnalyticsTest, EachSentEventIsLoggedWithItsService)
 TEST(OrvexAdsAnalyticsStatusTest, DisabledSharingStopsEventsUntilAnotherStatusAndLateManagersTakeIt)
 {
     engine::Engine engine;
-    OrvexAdsAnalytics hub;
     StatusManager early;
+    StatusManager late;
+    // Registered by hand, the managers stay on the list: the hub goes first.
+    OrvexAdsAnalytics hub;
     hub.RegisterAnalyticsManager(early);
     EXPECT_THAT(early.statuses, IsEmpty());
 
     hub.OnShareAnalyticsDataValueSet(AnalyticsStatus::Disabled);
     hub.CustomEvent("dropped");
-    StatusManager late;
     hub.RegisterAnalyticsManager(late);
     hub.OnShareAnalyticsDataValueSet(AnalyticsStatus::Awaiting);
     hub.CustomEvent("sent");
