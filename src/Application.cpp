@@ -10,8 +10,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
+#include "engine/context/SceneContexts.h"
 #include "engine/core/Engine.h"
-#include "engine/di/SceneContexts.h"
 #include "engine/localization/Localization.h"
 #include "engine/storage/IKeyValueStore.h"
 

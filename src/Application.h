@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/di/ProjectContext.h"
+#include "engine/context/ProjectContext.h"
 
 #include <memory>
 #include <string>

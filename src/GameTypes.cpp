@@ -70,6 +70,7 @@
 #include "services/firebase/FirebaseConfig.h"
 #include "services/firebase/FirebaseEventsHandler.h"
 #include "services/firebase/FirebaseInstaller.h"
+#include "tools/ToolTypes.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -230,6 +231,7 @@ void RegisterGameTypes()
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
     RegisterGameLoopTypes();
+    Orvex::TechArt::Tools::RegisterToolTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/assets/Template.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injector.h"
-#include "engine/di/MonoInstaller.h"
 #include "engine/log/Log.h"
 
 #include <memory>

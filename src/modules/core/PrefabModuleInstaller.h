@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/di/MonoInstaller.h"
+#include "engine/context/MonoInstaller.h"
 
 namespace Orvex::Modules::Core {
 

@@ -19,11 +19,11 @@
 
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
+#include "engine/context/ProjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "tests/engine/storage/ScratchDirectory.h"
