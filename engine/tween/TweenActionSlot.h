@@ -14,6 +14,8 @@ namespace engine {
 class TweenActionSlot {
 public:
     static constexpr std::size_t InlineBytes = 80;
+    // Pointer alignment lets the slot follow the tween's own fields with no gap.
+    static constexpr std::size_t InlineAlign = alignof(void*);
 
     TweenActionSlot() = default;
     TweenActionSlot(const TweenActionSlot&) = delete;
@@ -24,7 +26,7 @@ public:
     void Emplace(Args&&... args)
     {
         Reset();
-        if constexpr (sizeof(Action) <= InlineBytes && alignof(Action) <= alignof(std::max_align_t)) {
+        if constexpr (sizeof(Action) <= InlineBytes && alignof(Action) <= InlineAlign) {
             m_action = ::new (static_cast<void*>(m_buffer)) Action(std::forward<Args>(args)...);
             m_inline = true;
         } else {
@@ -53,7 +55,7 @@ public:
 private:
     TweenAction* m_action = nullptr;
     bool m_inline = false;
-    alignas(std::max_align_t) std::byte m_buffer[InlineBytes];
+    alignas(InlineAlign) std::byte m_buffer[InlineBytes];
 };
 
 } // namespace engine

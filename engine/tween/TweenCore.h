@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenActionSlot.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -67,7 +68,8 @@ struct alignas(64) TweenCore {
     // Delay plus every loop; only asked of tweens with a finite loop count.
     double Span() const { return delay + duration * loops; }
 };
-static_assert(sizeof(TweenCore) <= 192, "a tween's record should stay within three cache lines");
+// A small action starts within the second cache line, so stepping one reads two lines.
+static_assert(sizeof(TweenCore) <= 192 && offsetof(TweenCore, action) < 128);
 
 // What a tween's steps rarely read: ids, target, curve, callbacks and a sequence's timeline.
 // Kept beside the tween's record under the same slot index.
