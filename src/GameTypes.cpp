@@ -21,6 +21,7 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/data/GameDataModel.h"
 
@@ -187,6 +188,7 @@ void RegisterGameTypes()
     RegisterCoinsTypes();
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
+    Game::RegisterFighterTypes();
     RegisterGameLoopTypes();
 }
 

@@ -22,7 +22,9 @@ void ParticleSystem::Start()
 
 void ParticleSystem::Play()
 {
-    if (!m_playing) Restart();
+    // After Simulate the effect plays on from where the simulation left it, recoloured particles included.
+    if (!m_playing && !m_simulated) Restart();
+    m_simulated = false;
     m_playing = true;
     ++m_playCount;
     Advance(0.0f);
@@ -44,6 +46,7 @@ void ParticleSystem::Simulate(float seconds)
     Restart();
     m_playing = false;
     Advance(std::max(seconds, 0.0f));
+    m_simulated = true;
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& particles)

@@ -61,7 +61,7 @@ public:
     void Play();
     void Stop();
     void Clear();
-    // Starts over and runs `seconds` at once, without playing afterwards.
+    // Starts over and runs `seconds` at once, without playing afterwards; Play then goes on from there.
     void Simulate(float seconds);
     bool IsPlaying() const { return m_playing; }
     int PlayCount() const { return m_playCount; }
@@ -86,6 +86,7 @@ private:
     std::vector<bool> m_burstsDone;
     float m_time = 0.0f;
     bool m_playing = false;
+    bool m_simulated = false;
     int m_playCount = 0;
 };
 
