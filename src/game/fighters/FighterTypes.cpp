@@ -63,7 +63,8 @@ void RegisterFighterTypes()
     components.Register<ExplosionEffects, engine::Behaviour>("Game.ExplosionEffects", "Pinfray");
     components.Register<BonesDuplicator, engine::Behaviour>("Game.BonesDuplicator", "Pinfray");
     components.Register<StickFigureSkin, engine::Behaviour>("Game.StickFigureSkin", "Pinfray");
-    engine::StateBehaviourRegistry::Instance().Register<RandomAnimation>("Game.RandomAnimation");
+    if (auto& states = engine::StateBehaviourRegistry::Instance(); !states.Find("Game.RandomAnimation"))
+        states.Register<RandomAnimation>("Game.RandomAnimation");
 
     components.Register<IKController, engine::Behaviour>("Game.IKController", "Pinfray");
     components.Register<DummyController, engine::Behaviour>("Game.DummyController", "Pinfray");
