@@ -239,7 +239,8 @@ void PersonMesh::DestroyGeneratedDecor()
 
 void PersonMesh::ReleaseMesh(bool useParticle)
 {
-    if (m_isReleased) return;
+    // A skin torn down with its scene drops nothing: the pieces would outlive it.
+    if (m_isReleased || GetSceneObject().IsBeingDestroyed()) return;
     for (const auto& decoration : m_decorationRigidbodies) {
         engine::Rigidbody* body = decoration.Get();
         if (!body) continue;

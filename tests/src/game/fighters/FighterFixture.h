@@ -16,12 +16,16 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/log/LogCapture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/serialization/JsonRecord.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +43,7 @@ inline constexpr const char* SwordId = "33cb191240fa3f4c260dd16cc6392523";
 inline constexpr const char* AxeId = "ff9e5189633aa087c59faf81c51d9af6";
 inline constexpr const char* ShieldId = "b94d69849ead53cf2f40aaae9525617e";
 inline constexpr const char* SkinId = "2feeae59fe183546c1a3774877a3c070";
+inline constexpr const char* BotId = "ba728de8624bcb369ff3435852af8ee6";
 inline constexpr const char* SkinConfigId = "PersonSkinShopItemConfig_stick_0";
 
 class TestFightLevel : public Game::FightLevelInfo {
