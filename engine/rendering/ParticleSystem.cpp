@@ -100,4 +100,28 @@ void ParticleSystem::Emit(int count)
     }
 }
 
+const FieldTable<ParticleSystem::MainModule>& ParticleSystem::MainModule::Fields()
+{
+    static const auto table = FieldTable<MainModule>{}
+                                  .Add("duration", &MainModule::duration)
+                                  .Add("loop", &MainModule::loop)
+                                  .Add("startLifetimeMin", &MainModule::startLifetimeMin)
+                                  .Add("startLifetimeMax", &MainModule::startLifetimeMax)
+                                  .Add("playOnAwake", &MainModule::playOnAwake)
+                                  .Add("maxParticles", &MainModule::maxParticles);
+    return table;
+}
+
+const FieldTable<ParticleSystem::Burst>& ParticleSystem::Burst::Fields()
+{
+    static const auto table = FieldTable<Burst>{}.Add("time", &Burst::time).Add("count", &Burst::count);
+    return table;
+}
+
+const FieldTable<ParticleSystem>& ParticleSystem::Fields()
+{
+    static const auto table = FieldTable<ParticleSystem>{}.Add("m_Main", &ParticleSystem::m_main).Add("m_Bursts", &ParticleSystem::m_bursts);
+    return table;
+}
+
 } // namespace engine

@@ -112,10 +112,13 @@ void PersonMesh::OnDestroy()
 {
     ReleaseWeaponLoads();
     DestroyWeapons();
-    for (const auto& decoration : m_decorationRigidbodies)
-        if (engine::Rigidbody* body = decoration.Get()) SwitchOffAndDestroy(&body->GetSceneObject());
     if (engine::ParticleSystem* damage = m_damageFX.Get()) SwitchOffAndDestroy(&damage->GetSceneObject());
     m_isInited = false;
+    // What a release dropped (the decoration, its loose pieces) lies in the level and goes with
+    // it: the fighter destroys its skin in the same frame as it releases it.
+    if (m_isReleased) return;
+    for (const auto& decoration : m_decorationRigidbodies)
+        if (engine::Rigidbody* body = decoration.Get()) SwitchOffAndDestroy(&body->GetSceneObject());
     DestroyGeneratedDecor();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshRenderer.h"
-#include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/serialization/codecs/ColorCodec.h"
@@ -27,8 +26,6 @@ void StickFigureSkin::Awake()
     for (const auto& strip : m_strips)
         if (engine::SkinnedMeshRenderer* renderer = strip.Get()) BuildStrip(*renderer);
     BuildTexture();
-    for (const auto& explosion : m_explosions)
-        if (engine::ParticleSystem* effect = explosion.Get()) SetUpExplosion(*effect);
 }
 
 void StickFigureSkin::BuildBoneMeshes() const
@@ -61,26 +58,13 @@ void StickFigureSkin::BuildTexture() const
     shape->SetMeshTexture(std::move(texture));
 }
 
-void StickFigureSkin::SetUpExplosion(engine::ParticleSystem& effect) const
-{
-    effect.Main().playOnAwake = false;
-    effect.Main().duration = m_explosionDuration;
-    effect.Main().startLifetimeMin = effect.Main().startLifetimeMax = m_particleLifetime;
-    effect.Main().maxParticles = m_particleCount;
-    effect.Bursts() = {{0.0f, m_particleCount}};
-}
-
 const engine::FieldTable<StickFigureSkin>& StickFigureSkin::Fields()
 {
     static const auto table = engine::FieldTable<StickFigureSkin>{}
                                   .Add("m_shapeMeshController", &StickFigureSkin::m_shapeMeshController)
                                   .Add("m_strips", &StickFigureSkin::m_strips)
-                                  .Add("m_explosions", &StickFigureSkin::m_explosions)
                                   .Add("m_bodyColor", &StickFigureSkin::m_bodyColor)
-                                  .Add("m_accentColor", &StickFigureSkin::m_accentColor)
-                                  .Add("m_particleCount", &StickFigureSkin::m_particleCount)
-                                  .Add("m_explosionDuration", &StickFigureSkin::m_explosionDuration)
-                                  .Add("m_particleLifetime", &StickFigureSkin::m_particleLifetime);
+                                  .Add("m_accentColor", &StickFigureSkin::m_accentColor);
     return table;
 }
 

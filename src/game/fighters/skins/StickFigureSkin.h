@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace engine {
-class ParticleSystem;
 class SkinnedMeshRenderer;
 }
 
@@ -18,7 +17,7 @@ class ShapeMeshController;
 
 // Builds the stick figure's meshes as the skin wakes, since templates carry no mesh data:
 // a capsule on every bone that has a capsule collider and a mesh filter, a strip for each
-// decoration renderer, the two-colour body texture and the explosion's burst. Put it before
+// decoration renderer and the two-colour body texture. Put it before
 // the skin's other behaviours, so they wake on a finished body.
 class StickFigureSkin : public engine::Behaviour {
 public:
@@ -31,16 +30,11 @@ private:
     void BuildBoneMeshes() const;
     void BuildStrip(engine::SkinnedMeshRenderer& renderer) const;
     void BuildTexture() const;
-    void SetUpExplosion(engine::ParticleSystem& effect) const;
 
     engine::Ref<ShapeMeshController> m_shapeMeshController;
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> m_strips;
-    std::vector<engine::Ref<engine::ParticleSystem>> m_explosions;
     engine::Color m_bodyColor{0.95f, 0.95f, 0.95f, 1.0f};
     engine::Color m_accentColor{0.85f, 0.1f, 0.1f, 1.0f};
-    int m_particleCount = 300;
-    float m_explosionDuration = 1.0f;
-    float m_particleLifetime = 1.5f;
 };
 
 } // namespace Game
