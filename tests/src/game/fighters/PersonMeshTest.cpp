@@ -6,6 +6,7 @@
 #include "game/fighters/posing/IKController.h"
 #include "game/fighters/skins/ShapeMeshController.h"
 
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/ParticleSystem.h"
 
 using namespace fighter_testing;
@@ -137,6 +138,26 @@ TEST_F(PersonMeshTest, AReleaseDropsTheDecorationOnceUntilTheSkinIsSetUpAgain)
     EXPECT_TRUE(mesh->GeneratedDecor().empty());
     mesh->ReleaseMesh(false);
     EXPECT_EQ(mesh->GeneratedDecor().size(), 1u);
+}
+
+TEST_F(PersonMeshTest, AnExplosionWithoutABurstColoursNothingAndStillPlays)
+{
+    std::ifstream in(std::string(PINFRAY_CONTENT_DIR) + "/fighters/StickFigure.json");
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(in);
+    for (auto& child : document["children"])
+        if (child["name"] == "Explosion") child["components"][0]["m_Bursts"] = nlohmann::ordered_json::array();
+    std::string error;
+    auto quiet = engine::Template::Create(document, &engine.Extension<engine::AssetStore>().Catalogue(), error);
+    ASSERT_TRUE(quiet) << error;
+    auto* bot = MakeFighter<Game::Enemy>("Bot", {3, 0, 0});
+    bot->Init(nullptr);
+    bot->InstantiateMesh(*quiet);
+    Game::ShapeMeshController* shape = bot->GetPersonMesh()->ShapeMeshController();
+    bot->GetPersonMesh()->ReleaseMesh(true);
+    ASSERT_NE(shape->ExplosionEffect(), nullptr);
+    EXPECT_EQ(shape->ExplosionEffect()->PlayCount(), 1);
+    EXPECT_EQ(shape->ExplosionEffect()->ParticleCount(), 0);
+    EXPECT_EQ(shape->BakedMesh()->Name(), "Combined_mesh");
 }
 
 TEST_F(PersonMeshTest, ParticlesTakeTheColourOfTheRangeTheirDrawFallsIn)
