@@ -58,6 +58,7 @@
 #include "modules/ui3d/UIScreenSafeArea.h"
 #include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
+#include "tools/ToolTypes.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -190,6 +191,7 @@ void RegisterGameTypes()
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
     RegisterGameLoopTypes();
+    Orvex::TechArt::Tools::RegisterToolTypes();
 }
 
 Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels AutoBoundDataModels()

@@ -1,5 +1,7 @@
 #include "engine/rendering/Mesh.h"
 
+#include "engine/log/Log.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -12,6 +14,62 @@ void Mesh::SetVertices(std::vector<glm::vec3> vertices)
     m_vertices = std::move(vertices);
     ++m_revision;
     RecalculateBounds();
+}
+
+std::vector<glm::vec2> Mesh::Uv() const
+{
+    std::vector<glm::vec2> uv;
+    uv.reserve(m_uvs[0].size());
+    for (const glm::vec4& channel : m_uvs[0]) uv.emplace_back(channel);
+    return uv;
+}
+
+void Mesh::SetUv(const std::vector<glm::vec2>& uv)
+{
+    std::vector<glm::vec4> channel;
+    channel.reserve(uv.size());
+    for (const glm::vec2& value : uv) channel.emplace_back(value, 0.0f, 0.0f);
+    m_uvs[0] = std::move(channel);
+}
+
+const std::vector<glm::vec4>& Mesh::GetUVs(int channel) const
+{
+    static const std::vector<glm::vec4> none;
+    return channel >= 0 && channel < UVChannelCount ? m_uvs[channel] : none;
+}
+
+bool Mesh::SetUVs(int channel, std::vector<glm::vec4> uvs)
+{
+    if (channel < 0 || channel >= UVChannelCount) {
+        Log::Error("Mesh {}: no UV channel {} (0..{})", m_name, channel, UVChannelCount - 1);
+        return false;
+    }
+    m_uvs[channel] = std::move(uvs);
+    return true;
+}
+
+void Mesh::SetSubMeshCount(int count) { m_subMeshes.resize(static_cast<std::size_t>(std::max(count, 1))); }
+
+const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const
+{
+    static const std::vector<std::uint32_t> none;
+    return subMesh >= 0 && subMesh < SubMeshCount() ? m_subMeshes[subMesh] : none;
+}
+
+bool Mesh::SetTriangles(std::vector<std::uint32_t> triangles, int subMesh)
+{
+    if (subMesh < 0 || subMesh >= SubMeshCount()) {
+        Log::Error("Mesh {}: no sub-mesh {} ({} sub-meshes)", m_name, subMesh, SubMeshCount());
+        return false;
+    }
+    constexpr std::uint32_t Max16 = 65535;
+    if (m_indexFormat == IndexFormat::UInt16
+        && std::any_of(triangles.begin(), triangles.end(), [](std::uint32_t index) { return index > Max16; })) {
+        Log::Error("Mesh {}: an index past {} needs the 32-bit index format", m_name, Max16);
+        return false;
+    }
+    m_subMeshes[subMesh] = std::move(triangles);
+    return true;
 }
 
 void Mesh::RecalculateBounds()
@@ -32,8 +90,9 @@ void Mesh::RecalculateBounds()
 void Mesh::RecalculateNormals()
 {
     m_normals.assign(m_vertices.size(), glm::vec3(0.0f));
-    for (std::size_t i = 0; i + 2 < m_triangles.size(); i += 3) {
-        const std::uint32_t a = m_triangles[i], b = m_triangles[i + 1], c = m_triangles[i + 2];
+    for (const std::vector<std::uint32_t>& triangles : m_subMeshes)
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         if (a >= m_vertices.size() || b >= m_vertices.size() || c >= m_vertices.size()) continue;
         const glm::vec3 face = glm::cross(m_vertices[b] - m_vertices[a], m_vertices[c] - m_vertices[a]);
         m_normals[a] += face;
@@ -50,8 +109,9 @@ void Mesh::Clear()
 {
     m_vertices.clear();
     m_normals.clear();
-    m_uv.clear();
-    m_triangles.clear();
+    for (std::vector<glm::vec4>& channel : m_uvs) channel.clear();
+    m_colors.clear();
+    m_subMeshes.assign(1, {});
     m_bounds = {};
     ++m_revision;
 }
@@ -65,7 +125,7 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const CombineInstance> parts, std:
     auto combined = std::make_shared<Mesh>(std::move(name));
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
-    std::vector<glm::vec2> uv;
+    std::vector<glm::vec4> uv;
     std::vector<std::uint32_t> triangles;
     for (const CombineInstance& part : parts) {
         if (!part.mesh) continue;
@@ -75,13 +135,14 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const CombineInstance> parts, std:
         for (const glm::vec3& vertex : mesh.Vertices()) vertices.emplace_back(part.transform * glm::vec4(vertex, 1.0f));
         for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
             normals.push_back(i < mesh.Normals().size() ? glm::normalize(normalMatrix * mesh.Normals()[i]) : glm::vec3(0.0f));
-            uv.push_back(i < mesh.Uv().size() ? mesh.Uv()[i] : glm::vec2(0.0f));
+            uv.push_back(i < mesh.GetUVs(0).size() ? mesh.GetUVs(0)[i] : glm::vec4(0.0f));
         }
         for (const std::uint32_t index : mesh.Triangles()) triangles.push_back(index + offset);
     }
     combined->SetVertices(std::move(vertices));
     combined->SetNormals(std::move(normals));
-    combined->SetUv(std::move(uv));
+    combined->SetUVs(0, std::move(uv));
+    if (combined->VertexCount() > 65535) combined->SetIndexFormat(IndexFormat::UInt32);
     combined->SetTriangles(std::move(triangles));
     return combined;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/math/Bounds.h"
 
 #include <glm/glm.hpp>
@@ -20,6 +21,9 @@ struct BoneWeight {
 };
 
 class Mesh;
+
+// How wide a mesh's triangle indices are: 16 bits address at most 65535 vertices.
+enum class IndexFormat { UInt16, UInt32 };
 
 // One part of a combined mesh, carried into the combined mesh's space by `transform`.
 struct CombineInstance {
@@ -45,11 +49,31 @@ public:
     void SetVertices(std::vector<glm::vec3> vertices);
     const std::vector<glm::vec3>& Normals() const { return m_normals; }
     void SetNormals(std::vector<glm::vec3> normals) { m_normals = std::move(normals); }
-    const std::vector<glm::vec2>& Uv() const { return m_uv; }
-    void SetUv(std::vector<glm::vec2> uv) { m_uv = std::move(uv); }
-    // Three indices a triangle.
-    const std::vector<std::uint32_t>& Triangles() const { return m_triangles; }
-    void SetTriangles(std::vector<std::uint32_t> triangles) { m_triangles = std::move(triangles); }
+    // UV channel 0's first two components.
+    std::vector<glm::vec2> Uv() const;
+    void SetUv(const std::vector<glm::vec2>& uv);
+    // Eight UV channels of four components each; an empty channel is unused.
+    static constexpr int UVChannelCount = 8;
+    // Empty for a channel outside 0..7.
+    const std::vector<glm::vec4>& GetUVs(int channel) const;
+    // False (logged) for a channel outside 0..7.
+    bool SetUVs(int channel, std::vector<glm::vec4> uvs);
+    const std::vector<Color>& Colors() const { return m_colors; }
+    void SetColors(std::vector<Color> colors) { m_colors = std::move(colors); }
+
+    IndexFormat GetIndexFormat() const { return m_indexFormat; }
+    void SetIndexFormat(IndexFormat format) { m_indexFormat = format; }
+    // At least one sub-mesh; growing adds empty ones, shrinking drops the last ones.
+    int SubMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
+    void SetSubMeshCount(int count);
+    // Three indices a triangle; empty for a sub-mesh that does not exist.
+    const std::vector<std::uint32_t>& GetTriangles(int subMesh) const;
+    // False (logged, nothing changed) for a sub-mesh that does not exist or an index the format
+    // cannot hold.
+    bool SetTriangles(std::vector<std::uint32_t> triangles, int subMesh);
+    // Sub-mesh 0.
+    const std::vector<std::uint32_t>& Triangles() const { return m_subMeshes.front(); }
+    void SetTriangles(std::vector<std::uint32_t> triangles) { SetTriangles(std::move(triangles), 0); }
 
     // Skinning: a weight set a vertex and, per bone, the bone's world-to-local matrix at bind time.
     const std::vector<BoneWeight>& BoneWeights() const { return m_boneWeights; }
@@ -79,8 +103,10 @@ private:
     std::string m_name;
     std::vector<glm::vec3> m_vertices;
     std::vector<glm::vec3> m_normals;
-    std::vector<glm::vec2> m_uv;
-    std::vector<std::uint32_t> m_triangles;
+    std::array<std::vector<glm::vec4>, UVChannelCount> m_uvs;
+    std::vector<Color> m_colors;
+    std::vector<std::vector<std::uint32_t>> m_subMeshes{1};
+    IndexFormat m_indexFormat = IndexFormat::UInt16;
     std::vector<BoneWeight> m_boneWeights;
     std::vector<glm::mat4> m_bindPoses;
     Bounds m_bounds;

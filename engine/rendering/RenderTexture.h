@@ -1,29 +1,32 @@
 #pragma once
 
+#include "engine/rendering/Texture2D.h"
+
 #include <string>
 
 namespace engine {
 
 enum class RenderTextureFormat { Default, DefaultHDR, ARGB32 };
 
-// A render target as the game sees it: a size and a format. Nothing is drawn into it.
-class RenderTexture {
+// A render target held on the CPU: blits draw into its pixels (see Graphics).
+class RenderTexture : public Texture2D {
 public:
     RenderTexture(int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::Default);
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
     int DepthBits() const { return m_depthBits; }
     RenderTextureFormat Format() const { return m_format; }
     // Not saved with the scene, nor shown in it.
     bool HideAndDontSave() const { return m_hideAndDontSave; }
     void SetHideAndDontSave(bool hide) { m_hideAndDontSave = hide; }
     bool IsCreated() const { return !m_released; }
-    void Release() { m_released = true; }
+    // Discards the contents.
+    void Release()
+    {
+        m_released = true;
+        Fill(Color::Clear());
+    }
 
 private:
-    int m_width;
-    int m_height;
     int m_depthBits;
     RenderTextureFormat m_format;
     bool m_hideAndDontSave = false;
@@ -31,8 +34,7 @@ private:
 };
 
 inline RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
-    : m_width(width)
-    , m_height(height)
+    : Texture2D(width, height)
     , m_depthBits(depthBits)
     , m_format(format)
 {

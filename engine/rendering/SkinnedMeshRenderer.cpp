@@ -53,7 +53,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& baked, bool useScale) const
         vertices.emplace_back(posed);
     }
     baked.SetVertices(std::move(vertices));
-    baked.SetUv(m_mesh->Uv());
+    baked.SetUVs(0, m_mesh->GetUVs(0));
+    baked.SetIndexFormat(m_mesh->GetIndexFormat());
     baked.SetTriangles(m_mesh->Triangles());
     baked.RecalculateNormals();
 }

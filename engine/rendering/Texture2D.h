@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     // Coordinates outside the picture are clamped to its edge.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
+    void Fill(const Color& color) { std::fill(m_pixels.begin(), m_pixels.end(), color); }
     // Bilinear between the four nearest pixel centres; u and v run 0..1 across the picture.
     Color GetPixelBilinear(float u, float v) const;
 
