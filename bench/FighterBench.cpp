@@ -1,7 +1,6 @@
 #include "GameTypes.h"
 #include "features/shop/configs/ShopItems.h"
 #include "game/fighters/Enemy.h"
-#include "game/fighters/FighterTypes.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/movement/PersonMovement.h"
 #include "game/fighters/skins/PersonMesh.h"
@@ -14,12 +13,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/rendering/ParticleSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -55,8 +53,8 @@ public:
         auto* level = engine::SceneObject::Create("Level")->AddComponent<BenchLevel>();
         level->SetFightState(true);
         gameData.AbstractCustomLevelInfo = level;
-        for (int layer = 0; layer < engine::Layers::Count; ++layer)
-            engine::PhysicsWorld::Current().IgnoreLayerCollision(Game::FightLayers::Dummy, layer);
+        engine.Extension<engine::AssetStore>().LoadResource<engine::PhysicsSettings>(engine::PhysicsSettings::ResourceName)->ApplyTo(engine);
+        engine.Time().SetFixedStep(Step);
     }
     ~Stage() { engine.Scenes().DestroyAll(); }
 

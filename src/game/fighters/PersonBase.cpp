@@ -153,7 +153,6 @@ void PersonBase::InstantiateMesh(const engine::Template& prototype)
     engine::SceneObject* instance = m_container ? prototype.Instantiate(*m_container, &GetTransform()) : prototype.Instantiate(&GetTransform());
     if (!instance) return;
     engine::Transform& placed = instance->GetTransform();
-    placed.SetParent(&GetTransform(), false);
     placed.SetLocalPosition(glm::vec3(0.0f));
     placed.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     placed.SetLocalScale(glm::vec3(1.0f));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/fighters/posing/IKController.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/fighters/posing/IKController.h"
 
 namespace Game {
 

@@ -1,12 +1,11 @@
 #include "FighterFixture.h"
 
-#include "game/fighters/FighterTypes.h"
 #include "game/fighters/items/WeaponController.h"
 #include "game/fighters/movement/PersonMovement.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/rendering/ParticleSystem.h"
 
 using namespace fighter_testing;
@@ -29,8 +28,9 @@ protected:
     FightTest()
     {
         EnterFightLevel();
-        for (int layer = 0; layer < engine::Layers::Count; ++layer)
-            engine::PhysicsWorld::Current().IgnoreLayerCollision(Game::FightLayers::Dummy, layer);
+        // The shipped matrix, in which the pose handles meet nothing; one fixed step a frame as before.
+        engine.Extension<engine::AssetStore>().LoadResource<engine::PhysicsSettings>(engine::PhysicsSettings::ResourceName)->ApplyTo(engine);
+        engine.Time().SetFixedStep(Step);
         engine::SceneObject* floor = engine::SceneObject::Create("Floor");
         floor->GetTransform().SetPosition({0, -0.5f, 0});
         floor->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
