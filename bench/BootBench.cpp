@@ -24,11 +24,13 @@ struct BootedGame {
                 return loading->GetSceneObject().ActiveInHierarchy();
         return false;
     }
-    // The splash and the loading screen come and go: about 160 frames.
-    void RunBoot()
+    // The splash and the loading screen come and go: about 160 frames. Returns the frame count,
+    // 0 when the boot did not end.
+    int RunBootWatching()
     {
         engine.StepUntil([this] { return LoadingShown(); }, 1000);
         engine.StepUntil([this] { return !LoadingShown(); }, 1000);
+        return LoadingShown() ? 0 : static_cast<int>(engine.Time().FrameCount());
     }
 
     engine::MemoryKeyValueStore store;
@@ -36,15 +38,23 @@ struct BootedGame {
     Pinfray::Application application{store};
 };
 
+// The boot is deterministic, so one watched boot tells how many frames it takes; the measured
+// boots step exactly that many, without searching the scene for the loading screen each frame.
 void BM_BootToMainModule(benchmark::State& state)
 {
-    std::int64_t frames = 0;
+    const int frames = BootedGame().RunBootWatching();
+    if (frames == 0) {
+        state.SkipWithError("the boot did not end");
+        return;
+    }
     for (auto _ : state) {
         BootedGame game;
-        game.RunBoot();
-        frames += game.engine.Time().FrameCount();
+        game.engine.StepFrames(frames);
+        state.PauseTiming();
+        if (game.LoadingShown()) state.SkipWithError("the boot took longer than the watched one");
+        state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] = frames;
 }
 BENCHMARK(BM_BootToMainModule)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +62,7 @@ BENCHMARK(BM_BootToMainModule)->Unit(benchmark::kMillisecond);
 void BM_FrameAfterBoot(benchmark::State& state)
 {
     BootedGame game;
-    game.RunBoot();
+    game.RunBootWatching();
     game.engine.StepFrames(10);
     bench::AllocationCounter allocations(state);
     for (auto _ : state) game.engine.Step();

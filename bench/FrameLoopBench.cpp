@@ -1,6 +1,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "AllocationCounter.h"
 
@@ -14,6 +17,18 @@ public:
 
 protected:
     void Update() override { ++ticks; }
+};
+
+// Looks a sibling component up every frame, as game code often does.
+class Follower : public engine::Behaviour {
+public:
+    float width = 0.0f;
+
+protected:
+    void Update() override
+    {
+        if (auto* rect = GetComponent<engine::RectTransform>()) width += rect->SizeDelta().x;
+    }
 };
 
 engine::Routine WaitFrames()
@@ -37,7 +52,7 @@ void BM_FrameWithBehaviours(benchmark::State& state)
     for (auto _ : state) engine.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FrameWithBehaviours)->Arg(1000);
+BENCHMARK(BM_FrameWithBehaviours)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_FrameWithRoutines(benchmark::State& state)
 {
@@ -49,5 +64,25 @@ void BM_FrameWithRoutines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(10000);
+
+// A screen of user-interface objects under one canvas, each with a behaviour that looks up its
+// rectangle every frame; nothing on the screen changes.
+void BM_FrameWithCanvasObjects(benchmark::State& state)
+{
+    engine::Engine engine;
+    engine::SceneObject* screen = engine::SceneObject::Create("screen");
+    screen->AddComponent<engine::Canvas>();
+    auto& root = *screen->GetComponent<engine::RectTransform>();
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::RectTransform* rect = engine::RectTransform::Create("item", &root);
+        rect->GetSceneObject().AddComponent<engine::Image>();
+        rect->GetSceneObject().AddComponent<Follower>();
+    }
+    engine.StepFrames(2);
+    bench::AllocationCounter allocations(state);
+    for (auto _ : state) engine.Step();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithCanvasObjects)->Arg(100)->Arg(1000)->Arg(10000);
 
 } // namespace

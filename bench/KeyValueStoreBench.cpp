@@ -1,10 +1,10 @@
+#include "ScratchFolder.h"
+
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,17 +36,14 @@ void WriteBatch(benchmark::State& state, engine::IKeyValueStore& store)
 // 1,000 writes of 4 KB, each its own committed transaction.
 void BM_SqliteStoreWrites(benchmark::State& state)
 {
-    std::string directory = (std::filesystem::temp_directory_path() / "pinfray-bench-XXXXXX").string();
-    if (!mkdtemp(directory.data())) {
+    const bench::ScratchFolder folder;
+    if (folder.Path().empty()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    {
-        auto store = engine::SqliteKeyValueStore::Open(std::filesystem::path(directory) / "prefs.db");
-        if (store) WriteBatch(state, *store);
-        else state.SkipWithError("could not open the store");
-    }
-    std::filesystem::remove_all(directory);
+    auto store = engine::SqliteKeyValueStore::Open(folder.Path() / "prefs.db");
+    if (store) WriteBatch(state, *store);
+    else state.SkipWithError("could not open the store");
 }
 BENCHMARK(BM_SqliteStoreWrites)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,6 @@
+#include "BenchRatios.h"
+#include "ScratchFolder.h"
+
 #include "framework/remoteconfig/RemoteConfig.h"
 #include "framework/remoteconfig/RemoteConfigExtensions.h"
 #include "framework/remoteconfig/RemoteFieldTable.h"
@@ -13,10 +16,13 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -43,10 +49,15 @@ public:
     }
 };
 
-// A profile of 200 items (coins among them), 20 of them equipped, over an in-memory store.
+constexpr const char* ProfileKey = "Modules.Core.Modules.Scripts.Model.User.User";
+// An upsert exactly as the store runs it, for the raw anchors.
+constexpr const char* UpsertSql = "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+// A profile of `itemCount` items (coins among them), one in ten equipped, over the given store.
 class ProfileRun {
 public:
-    ProfileRun()
+    ProfileRun(engine::IKeyValueStore& store, int itemCount)
+        : store(store)
     {
         engine::TypeRegistry::Global().Register<WeaponItem, Item>("Bench.WeaponItem", "Bench");
         container.Bind<engine::IKeyValueStore>().FromInstance(&store);
@@ -57,7 +68,7 @@ public:
         container.Start();
         user->Load();
         user->SetCoinsCount(12345);
-        for (int i = 1; i < 200; ++i) {
+        for (int i = 1; i < itemCount; ++i) {
             auto item = std::make_shared<WeaponItem>();
             item->SetId(fmt::format("weapon_set_{}", i));
             item->SetValue(1.0);
@@ -68,26 +79,113 @@ public:
         user->Save();
     }
 
-    engine::MemoryKeyValueStore store;
+    std::string Text() const { return store.GetString(ProfileKey); }
+
+    engine::IKeyValueStore& store;
     engine::DiContainer container;
     std::shared_ptr<User> user;
 };
 
-void BM_SaveProfileWith200Items(benchmark::State& state)
-{
-    ProfileRun run;
-    for (auto _ : state) benchmark::DoNotOptimize(run.user->Save());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * run.store.GetString("Modules.Core.Modules.Scripts.Model.User.User").size()));
-}
-BENCHMARK(BM_SaveProfileWith200Items);
+// A SQLite store file in a folder of its own, gone with the benchmark.
+struct SqliteFile {
+    SqliteFile() : store(engine::SqliteKeyValueStore::Open(folder.Path() / "prefs.db")) {}
 
-void BM_LoadProfileWith200Items(benchmark::State& state)
+    bench::ScratchFolder folder;
+    std::unique_ptr<engine::SqliteKeyValueStore> store;
+};
+
+void ReportProfile(benchmark::State& state, const std::string& text)
 {
-    ProfileRun run;
-    for (auto _ : state) benchmark::DoNotOptimize(run.user->Load());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * run.store.GetString("Modules.Core.Modules.Scripts.Model.User.User").size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_LoadProfileWith200Items);
+
+// Runs `step` over and over on a profile of range(0) items kept in `store`.
+template <class Step>
+void RunOnProfile(benchmark::State& state, engine::IKeyValueStore& store, Step step)
+{
+    ProfileRun run(store, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(step(*run.user));
+    ReportProfile(state, run.Text());
+}
+
+void BM_SaveProfile(benchmark::State& state)
+{
+    engine::MemoryKeyValueStore store;
+    RunOnProfile(state, store, [](User& user) { return user.Save(); });
+}
+BENCHMARK(BM_SaveProfile)->Arg(20)->Arg(200)->Arg(2000);
+
+void BM_SaveProfileToSqlite(benchmark::State& state)
+{
+    SqliteFile file;
+    RunOnProfile(state, *file.store, [](User& user) { return user.Save(); });
+}
+BENCHMARK(BM_SaveProfileToSqlite)->Arg(20)->Arg(200)->Arg(2000);
+
+// The anchor for saving: nlohmann's own indented dump of the same record, upserted into a
+// SQLite file set up as the store sets up its own (WAL, synchronous NORMAL).
+void BM_RawDumpAndUpsert(benchmark::State& state)
+{
+    std::string text;
+    {
+        engine::MemoryKeyValueStore store;
+        text = ProfileRun(store, static_cast<int>(state.range(0))).Text();
+    }
+    const auto json = nlohmann::ordered_json::parse(text);
+    const bench::ScratchFolder folder;
+    sqlite3* database = nullptr;
+    sqlite3_open((folder.Path() / "raw.db").c_str(), &database);
+    sqlite3_exec(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID", nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v3(database, UpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    for (auto _ : state) {
+        const std::string dumped = json.dump(2);
+        sqlite3_bind_text(upsert, 1, ProfileKey, -1, SQLITE_STATIC);
+        sqlite3_bind_text64(upsert, 2, dumped.data(), dumped.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("upsert failed");
+        sqlite3_reset(upsert);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(database);
+    ReportProfile(state, text);
+}
+BENCHMARK(BM_RawDumpAndUpsert)->Arg(20)->Arg(200)->Arg(2000);
+
+void BM_LoadProfile(benchmark::State& state)
+{
+    engine::MemoryKeyValueStore store;
+    RunOnProfile(state, store, [](User& user) { return user.Load(); });
+}
+BENCHMARK(BM_LoadProfile)->Arg(20)->Arg(200)->Arg(2000);
+
+void BM_LoadProfileFromSqlite(benchmark::State& state)
+{
+    SqliteFile file;
+    RunOnProfile(state, *file.store, [](User& user) { return user.Load(); });
+}
+BENCHMARK(BM_LoadProfileFromSqlite)->Arg(20)->Arg(200)->Arg(2000);
+
+// The anchor for loading: nlohmann parsing the same stored text.
+void BM_RawParse(benchmark::State& state)
+{
+    engine::MemoryKeyValueStore store;
+    const std::string text = ProfileRun(store, static_cast<int>(state.range(0))).Text();
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+    ReportProfile(state, text);
+}
+BENCHMARK(BM_RawParse)->Arg(20)->Arg(200)->Arg(2000);
+
+const bench::Ratio ProfileRatios[] = {
+    {"BM_SaveProfileToSqlite/200", "BM_RawDumpAndUpsert/200", 1.3},
+    {"BM_LoadProfile/200", "BM_RawParse/200", 1.2},
+    {"BM_SaveProfileToSqlite/20", "BM_RawDumpAndUpsert/20"},
+    {"BM_SaveProfileToSqlite/2000", "BM_RawDumpAndUpsert/2000"},
+    {"BM_LoadProfile/20", "BM_RawParse/20"},
+    {"BM_LoadProfile/2000", "BM_RawParse/2000"},
+    {"BM_LoadProfileFromSqlite/200", "BM_RawParse/200"},
+};
+const bench::RatioList ProfileRatioList(ProfileRatios);
 
 enum class Logic { Random, Fixed, Album };
 

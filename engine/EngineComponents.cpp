@@ -4,7 +4,7 @@
 #include "engine/animation/RotationConstraint.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/di/ObjectContext.h"
+#include "engine/context/ObjectContext.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"

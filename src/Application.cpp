@@ -10,9 +10,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
+#include "engine/context/SceneContexts.h"
 #include "engine/core/Engine.h"
-#include "engine/di/SceneContexts.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/storage/IKeyValueStore.h"
 
 #include <fmt/format.h>
@@ -35,11 +36,7 @@ public:
     {
         Container().Bind<engine::IKeyValueStore>().FromInstance(&m_store);
         Container().Bind<engine::Localization>().FromInstance(&m_localization);
-        Container().Bind<sdk::MoPubSdk>().FromInstance(&m_sdks.ads);
-        Container().Bind<sdk::AppsFlyerSdk>().FromInstance(&m_sdks.attribution);
-        Container().Bind<sdk::InstallReferrerNative>().FromInstance(&m_sdks.installReferrer);
-        Container().Bind<sdk::StoreReviewService>().FromInstance(&m_sdks.storeReview);
-        Container().Bind<sdk::TrackingConsentDialog>().FromInstance(&m_sdks.trackingConsent);
+        m_sdks.Bind(Container());
         Container().Bind<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>().FromInstance(m_dataModels);
     }
 
@@ -64,9 +61,14 @@ engine::SceneDefinition SceneFromResource(const char* name, engine::DiContainer&
 } // namespace
 
 Application::Application(engine::IKeyValueStore& store)
+    : Application(store, std::make_unique<sdk::SdkStandIns>())
+{
+}
+
+Application::Application(engine::IKeyValueStore& store, std::unique_ptr<sdk::SdkStandIns> sdks)
     : m_localization(std::make_unique<engine::Localization>(
           store, engine::ContentFolder::Default() / "localization", engine::Localization::DeviceLanguage()))
-    , m_sdks(std::make_unique<sdk::SdkStandIns>())
+    , m_sdks(std::move(sdks))
 {
     RegisterGameTypes();
     engine::ProjectContext::ClearPreInstallHooks();
@@ -89,6 +91,7 @@ Application::~Application()
 
 void Application::Boot()
 {
+    engine::PhysicsSettings::ApplyResource(engine::Engine::Current());
     m_context.Install();
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     engine::DiContainer& container = m_context.Container();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorStateInfo.h"
-#include "engine/di/IInjectable.h"
+#include "engine/core/IInjectable.h"
 
 #include <nlohmann/json.hpp>
 

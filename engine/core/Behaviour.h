@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/IInjectable.h"
 #include "engine/core/Routine.h"
-#include "engine/di/IInjectable.h"
 
 #include <cstddef>
 #include <limits>

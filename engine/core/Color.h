@@ -12,6 +12,7 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    static constexpr Color Magenta() { return {1, 0, 1, 1}; }
 
     static constexpr Color Lerp(const Color& from, const Color& to, float t)
     {

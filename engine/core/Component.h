@@ -2,11 +2,16 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class SceneObject;
+namespace detail {
+template <class T>
+class ComponentCastTable;
+}
 class Transform;
 
 // Something attached to a scene object; the object owns it.
@@ -30,7 +35,11 @@ protected:
 
 private:
     friend class SceneObject;
+    template <class T>
+    friend class detail::ComponentCastTable;
+
     SceneObject* m_sceneObject = nullptr;
+    std::uint32_t m_classNumber = 0; // see ComponentCast; 0 until attached
 };
 
 } // namespace engine

@@ -60,9 +60,10 @@ Scene* SceneObject::GetScene() const
 void SceneObject::Attach(std::unique_ptr<Component> component)
 {
     component->m_sceneObject = this;
+    component->m_classNumber = detail::ComponentClassNumber(typeid(*component));
     Component& attached = *component;
     m_components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached); behaviour && !m_destroying && ActiveInHierarchy())
+    if (auto* behaviour = ComponentCast<Behaviour>(&attached); behaviour && !m_destroying && ActiveInHierarchy())
         Engine::Current().Behaviours().Activate(*behaviour);
 }
 
@@ -73,7 +74,7 @@ void SceneObject::PropagateActivation(bool active)
     // re-read the sizes and stop when the object is gone.
     const Ref<SceneObject> self(this);
     for (std::size_t i = 0; self && i < m_components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(m_components[i].get());
+        auto* behaviour = ComponentCast<Behaviour>(m_components[i].get());
         if (!behaviour) continue;
         if (active) behaviours.Activate(*behaviour);
         else behaviours.Deactivate(*behaviour, true);
@@ -92,7 +93,7 @@ void SceneObject::CallOnDestroy()
 {
     BehaviourScheduler& behaviours = Engine::Current().Behaviours();
     for (std::size_t i = 0; i < m_components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(m_components[i].get())) behaviours.Destroy(*behaviour);
+        if (auto* behaviour = ComponentCast<Behaviour>(m_components[i].get())) behaviours.Destroy(*behaviour);
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->CallOnDestroy();
 }
 

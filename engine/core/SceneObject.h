@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -105,7 +106,7 @@ template <class T>
 T* SceneObject::GetComponent() const
 {
     for (const auto& component : m_components)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = ComponentCast<T>(component.get())) return found;
     return nullptr;
 }
 
@@ -114,7 +115,7 @@ std::vector<T*> SceneObject::GetComponents() const
 {
     std::vector<T*> found;
     for (const auto& component : m_components)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     return found;
 }
 
@@ -123,7 +124,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive
 {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& component : m_components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentCast<T>(component.get())) {
             found.push_back(match);
             if (firstOnly) return;
         }

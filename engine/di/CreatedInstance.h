@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/IDisposable.h"
+#include "engine/core/IInjectable.h"
 #include "engine/di/IInitializable.h"
-#include "engine/di/IInjectable.h"
 #include "engine/di/Injector.h"
 
 #include <memory>

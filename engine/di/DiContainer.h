@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/IInjectable.h"
 #include "engine/di/Binding.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DecoratorBuilder.h"
-#include "engine/di/IInjectable.h"
 #include "engine/di/InjectContext.h"
 #include "engine/di/Injector.h"
 #include "engine/di/Installer.h"

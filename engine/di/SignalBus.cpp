@@ -41,11 +41,13 @@ SignalBus::Signal* SignalBus::Find(TypeId payload, std::string_view id, bool sil
     return signal;
 }
 
-SignalBus::Subscription SignalBus::Add(TypeId payload, std::string_view id, Handler handler)
+SignalBus::Subscription SignalBus::Add(TypeId payload, std::string_view id, Handler handler, const Object* owner)
 {
     Signal* signal = Find(payload, id, false);
     if (!signal) return {};
-    return {this, signal, CallbackListBase::IdOf(signal->subscribers.Add(std::move(handler)))};
+    Connection connection = signal->subscribers.Add(std::move(handler));
+    if (owner) connection.TieTo(*owner);
+    return {this, signal, CallbackListBase::IdOf(connection)};
 }
 
 bool SignalBus::Remove(const Subscription& subscription, bool silent)

@@ -67,6 +67,19 @@ public:
     {
         return Add(TypeId::Of<T>(), id, Wrap<T>(std::forward<Handler>(handler)));
     }
+    // Ends by itself when the owner (a behaviour or scene object) is queued for destruction or
+    // destroyed; Unsubscribe still ends it sooner.
+    template <class T, class Handler>
+    Subscription Subscribe(const Object& owner, Handler&& handler)
+    {
+        static_assert(!std::is_void_v<T>, "a signal without payload needs an id");
+        return Add(TypeId::Of<T>(), {}, Wrap<T>(std::forward<Handler>(handler)), &owner);
+    }
+    template <class T = void, class Handler>
+    Subscription Subscribe(const Object& owner, std::string_view id, Handler&& handler)
+    {
+        return Add(TypeId::Of<T>(), id, Wrap<T>(std::forward<Handler>(handler)), &owner);
+    }
     // A handler removed during a fire is not called later in that fire.
     bool Unsubscribe(const Subscription& subscription) { return Remove(subscription, false); }
     bool TryUnsubscribe(const Subscription& subscription) { return Remove(subscription, true); }
@@ -124,13 +137,12 @@ private:
 
     bool Declare(TypeId payload, std::string_view id);
     Signal* Find(TypeId payload, std::string_view id, bool silentWhenUndeclared);
-    Subscription Add(TypeId payload, std::string_view id, Handler handler);
+    Subscription Add(TypeId payload, std::string_view id, Handler handler, const Object* owner = nullptr);
     bool Remove(const Subscription& subscription, bool silent);
     bool Send(TypeId payloadType, std::string_view id, const void* payload, bool silentWhenUndeclared);
 
     std::unordered_map<TypeId, Signal> m_typeSignals;
     std::unordered_map<std::string, Signal, IdHash, std::equal_to<>> m_idSignals;
-    std::uint64_t m_nextId = 1;
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ struct Bounds {
     glm::vec3 Min() const { return center - size * 0.5f; }
     glm::vec3 Max() const { return center + size * 0.5f; }
     glm::vec3 Extents() const { return size * 0.5f; }
+    bool IsEmpty() const { return size == glm::vec3(0.0f); }
     bool Contains(const glm::vec3& point) const;
     // Grows to the smallest box holding both.
     void Encapsulate(const Bounds& other);

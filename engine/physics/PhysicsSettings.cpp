@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/log/Log.h"
@@ -34,6 +35,17 @@ void PhysicsSettings::ApplyTo(Engine& engine) const
         }
         world.IgnoreLayerCollision(a, b);
     }
+}
+
+void PhysicsSettings::ApplyResource(Engine& engine)
+{
+    // The store has already logged why a resource could not be read.
+    if (const auto settings = engine.Extension<AssetStore>().LoadResource<PhysicsSettings>(ResourceName)) {
+        settings->ApplyTo(engine);
+        return;
+    }
+    Log::Error("PhysicsSettings: no settings could be read from the resource '{}'; the defaults apply", ResourceName);
+    PhysicsSettings{}.ApplyTo(engine);
 }
 
 } // namespace engine

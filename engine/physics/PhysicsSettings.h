@@ -19,6 +19,9 @@ public:
 
     // Unknown layer names are logged and left out.
     void ApplyTo(Engine& engine) const;
+    // The built-in resource's settings; the defaults, after logging, when it is missing or
+    // cannot be read.
+    static void ApplyResource(Engine& engine);
 
     static const FieldTable<PhysicsSettings>& Fields();
 

@@ -44,12 +44,17 @@ auto Material::Lookup(const Map& map, std::string_view name) -> std::optional<ty
 
 bool Material::HasProperty(std::string_view name) const
 {
-    return m_floats.contains(name) || m_colors.contains(name) || m_vectors.contains(name) || m_textures.contains(name);
+    return m_floats.contains(name) || m_ints.contains(name) || m_colors.contains(name) || m_vectors.contains(name) || m_textures.contains(name);
 }
 
 float Material::GetFloat(std::string_view name) const
 {
     return Lookup(m_floats, name).value_or(0.0f);
+}
+
+int Material::GetInt(std::string_view name) const
+{
+    return Lookup(m_ints, name).value_or(0);
 }
 
 Color Material::GetColor(std::string_view name) const

@@ -45,6 +45,8 @@ public:
     bool HasProperty(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
+    int GetInt(std::string_view name) const;
+    void SetInt(std::string_view name, int value) { m_ints[std::string(name)] = value; }
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Color& value) { m_colors[std::string(name)] = value; }
     glm::vec4 GetVector(std::string_view name) const;
@@ -63,6 +65,7 @@ private:
     std::string m_name;
     std::shared_ptr<Shader> m_shader;
     std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, Color, std::less<>> m_colors;
     std::map<std::string, glm::vec4, std::less<>> m_vectors;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> m_textures;

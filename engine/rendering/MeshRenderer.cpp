@@ -2,8 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshCodec.h"
 
 namespace engine {
+
+const FieldTable<MeshFilter>& MeshFilter::Fields()
+{
+    static const auto table = FieldTable<MeshFilter>{}.Add("m_Mesh", &MeshFilter::m_mesh);
+    return table;
+}
 
 Bounds MeshRenderer::LocalBounds() const
 {

@@ -75,20 +75,20 @@ float FlashEase(FlashShape shape, float t, float overshoot, float period)
 
 } // namespace
 
-float EvaluateEase(Ease ease, float t, float overshoot, float period)
+// The rest of the eases; t is already clamped.
+float detail::EvaluateShapedEase(Ease ease, float t, float overshoot, float period)
 {
-    t = std::clamp(t, 0.0f, 1.0f);
     const float s = overshoot;
     switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+    case Ease::InQuad:
+    case Ease::Unset:
+    case Ease::OutQuad:
+    case Ease::InCubic: return EvaluateEase(ease, t, overshoot, period);
     case Ease::InSine: return 1.0f - std::cos(t * Pi / 2.0f);
     case Ease::OutSine: return std::sin(t * Pi / 2.0f);
     case Ease::InOutSine: return -(std::cos(Pi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return t * t;
-    case Ease::Unset:
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
     case Ease::InOutQuad: return InOutPower(t, 2.0f);
-    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
     case Ease::InOutCubic: return InOutPower(t, 3.0f);
     case Ease::InQuart: return std::pow(t, 4.0f);

@@ -36,24 +36,21 @@ public:
     template <class Target, class Getter, class Setter, TweenValue T>
     static Tween To(Target& target, Getter getter, Setter setter, const T& end, float duration)
     {
-        if constexpr (std::is_base_of_v<Object, Target>) {
-            const Ref<Target> ref(&target);
-            return To<T>(
-                [ref, getter]() -> T {
-                    Target* live = ref.Get();
-                    return live ? T(std::invoke(getter, *live)) : T{};
-                },
-                [ref, setter](const T& value) {
-                    if (Target* live = ref.Get()) std::invoke(setter, *live, value);
-                },
-                end, duration)
-                .SetTarget(static_cast<const Object*>(&target));
-        } else {
-            Target* held = &target;
-            return To<T>([held, getter]() -> T { return T(std::invoke(getter, *held)); },
-                [held, setter](const T& value) { std::invoke(setter, *held, value); }, end, duration)
-                .SetTarget(static_cast<const void*>(held));
-        }
+        Tween tween = TweenRunner::Current().Create(
+            std::make_unique<PropertyTweenAction<Target, Getter, Setter, T>>(target, std::move(getter), std::move(setter), end),
+            duration);
+        if constexpr (std::is_base_of_v<Object, Target>) return tween.SetTarget(static_cast<const Object*>(&target));
+        else return tween.SetTarget(static_cast<const void*>(&target));
+    }
+
+    // A value in memory (a float field, say), read and written in place; it must outlive the
+    // tween or end it first. The field is what kill by target matches.
+    template <TweenValue T>
+    static Tween To(T& field, const T& end, float duration)
+    {
+        return TweenRunner::Current()
+            .Create(std::make_unique<FieldTweenAction<T>>(field, end), duration)
+            .SetTarget(static_cast<const void*>(&field));
     }
 
     static Sequence NewSequence() { return TweenRunner::Current().CreateSequence(); }

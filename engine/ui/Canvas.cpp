@@ -53,13 +53,22 @@ float Canvas::ScaleFactor() const
     return RootCanvas().m_scaleFactor;
 }
 
+float Canvas::WantedScaleFactor(const glm::vec2& screen) const
+{
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const float scale = scaler && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    return scale > 0.0f ? scale : 1.0f;
+}
+
 void Canvas::FitToScreen()
 {
     if (!IsRootCanvas()) return;
     const glm::vec2 screen = Device::ScreenSize();
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    const float scale = scaler && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
-    m_scaleFactor = scale > 0.0f ? scale : 1.0f;
+    const float scale = WantedScaleFactor(screen);
+    Transform& transform = GetTransform();
+    // Setting the same pose again would still mark every transform below as moved.
+    if (m_fitted == FitInputs{screen, scale, transform.ChangeCount()}) return;
+    m_scaleFactor = scale;
 
     RectTransform& rect = RectTransform::Require(GetSceneObject());
     rect.SetPivot({0.5f, 0.5f});
@@ -67,7 +76,6 @@ void Canvas::FitToScreen()
     rect.SetSizeWithCurrentAnchors(Axis::Vertical, screen.y / m_scaleFactor);
 
     // World space is the screen, whatever plain transforms the canvas hangs under.
-    Transform& transform = GetTransform();
     transform.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
     transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     const Transform* parent = transform.Parent();
@@ -75,6 +83,7 @@ void Canvas::FitToScreen()
     for (int i = 0; i < 3; ++i)
         if (parentScale[i] == 0.0f) parentScale[i] = 1.0f;
     transform.SetLocalScale(glm::vec3(m_scaleFactor) / parentScale);
+    m_fitted = FitInputs{screen, scale, transform.ChangeCount()};
 }
 
 void Canvas::OnLateFrame()

@@ -15,9 +15,9 @@ void ForEachLiveComponent(const SceneObject& object, Visit visit)
     const auto& components = object.Components();
     // The first component is always the object's Transform, never a behaviour.
     for (std::size_t i = 1; i < components.size(); ++i) {
-        auto* match = dynamic_cast<T*>(components[i].get());
+        auto* match = ComponentCast<T>(components[i].get());
         if (!match) continue;
-        const auto* behaviour = dynamic_cast<const Behaviour*>(components[i].get());
+        const auto* behaviour = ComponentCast<Behaviour>(components[i].get());
         if (behaviour && behaviour->IsActiveAndEnabled()) visit(*match);
     }
 }

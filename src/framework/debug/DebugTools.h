@@ -9,7 +9,8 @@ class DebugTools {
 public:
     static constexpr const char* Category = "Tools";
 
-    // Once, after the first scene has loaded: a DebugTools from the container, added to the console.
+    // Once, after the first scene has loaded, in development builds only: a DebugTools from the
+    // container, added to the console.
     static void AfterSceneLoad(engine::DiContainer& container);
 
     void TestCrash();

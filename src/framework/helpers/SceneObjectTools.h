@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/helpers/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 class SceneObject;
@@ -8,8 +8,8 @@ class SceneObject;
 
 namespace Orvex::Core::Utils::SceneObjectTools {
 
-// The world box around every active mesh box of the object and its descendants; a zero box when
-// none has a mesh. Sizes are never negative.
-Bounds GetObjectBounds(const engine::SceneObject& object);
+// The world box around what the active renderers of the object and its descendants draw; a zero
+// box when none draws a mesh. Sizes are never negative.
+engine::Bounds GetObjectBounds(const engine::SceneObject& object);
 
 } // namespace Orvex::Core::Utils::SceneObjectTools

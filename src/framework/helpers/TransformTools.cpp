@@ -19,7 +19,7 @@ void RemoveAllChildren(engine::Transform& transform, const engine::SceneObject* 
     }
 }
 
-float Calculate3DObjectScale(const Bounds& gObjectBounds, const Bounds& borderBounds)
+float Calculate3DObjectScale(const engine::Bounds& gObjectBounds, const engine::Bounds& borderBounds)
 {
     float scale = std::numeric_limits<float>::infinity();
     for (glm::length_t axis = 0; axis < 3; ++axis) {

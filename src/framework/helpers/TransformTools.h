@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/helpers/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 class SceneObject;
@@ -15,6 +15,6 @@ void RemoveAllChildren(engine::Transform& transform, const engine::SceneObject* 
 
 // The largest uniform scale that fits the object's box into the border's. Axes on which the
 // object is flat set no limit; an object flat on every axis keeps scale 1.
-float Calculate3DObjectScale(const Bounds& gObjectBounds, const Bounds& borderBounds);
+float Calculate3DObjectScale(const engine::Bounds& gObjectBounds, const engine::Bounds& borderBounds);
 
 } // namespace Orvex::Core::Utils::TransformTools

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/assets/Template.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injector.h"
-#include "engine/di/MonoInstaller.h"
 #include "engine/log/Log.h"
 
 #include <memory>
@@ -19,7 +19,9 @@ public:
     template <class TComponent, class... TInterfaces>
     static void BindPrefab(engine::DiContainer& container, std::shared_ptr<engine::Template> prefab)
     {
-        container.BindInterfacesAndSelfTo<TComponent, TInterfaces...>()
+        // Bind, not BindInterfacesAndSelfTo: the method makes the object, so the component may be
+        // known by an abstract base (one binding per template of several managers).
+        container.Bind<TComponent, TInterfaces...>()
             .FromMethod([prefab](engine::Injector& injector) -> TComponent* {
                 engine::SceneObject* instance = prefab ? prefab->Instantiate(injector.Container()) : nullptr;
                 TComponent* component = instance ? instance->GetComponentInChildren<TComponent>(true) : nullptr;

@@ -7,9 +7,9 @@
 #include "framework/loading/WaitersController.h"
 
 #include "engine/assets/Template.h"
+#include "engine/context/ProjectContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
-#include "engine/di/ProjectContext.h"
 
 namespace Orvex::Core::Loading::Installers {
 namespace {

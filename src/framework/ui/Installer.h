@@ -3,7 +3,7 @@
 #include "framework/ui/CoreUIConfig.h"
 
 #include "engine/assets/Template.h"
-#include "engine/di/MonoInstaller.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/serialization/FieldTable.h"
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include "game/flow/controllers/CustomLevelInfo.h"
 #include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/installers/GameInstaller.h"
+#include "game/flow/installers/GameSceneInstaller.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/flow/levels/LevelLoader.h"
 #include "game/flow/levels/LevelsConfig.h"
@@ -30,6 +31,7 @@ void RegisterGameFlowTypes()
 
     types.Register<GameConfig, IConfigAsset>("Game.GameConfig", "Pinfray");
     types.Register<GameInstaller, Orvex::Modules::Core::Loading::ConfigsInstaller>("Game.GameInstaller", "Pinfray");
+    components.Register<GameSceneInstaller, engine::Behaviour>("Game.GameSceneInstaller", "Pinfray");
 
     types.Register<GameCoreConfig, IConfigAsset>("Orvex.GameCore.GameCoreConfig", "Pinfray");
     types.Register<LevelsConfig, IConfigAsset>("Orvex.GameCore.LevelsConfig", "Pinfray");

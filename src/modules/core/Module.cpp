@@ -1,7 +1,7 @@
 #include "modules/core/Module.h"
 
 #include "engine/assets/RefCodec.h"
-#include "engine/di/Context.h"
+#include "engine/context/Context.h"
 #include "engine/di/Injector.h"
 
 namespace Orvex::Modules::Core {

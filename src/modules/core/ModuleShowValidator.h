@@ -2,7 +2,7 @@
 
 #include "modules/core/BaseModule.h"
 
-#include "engine/di/IInjectable.h"
+#include "engine/core/IInjectable.h"
 
 #include <memory>
 

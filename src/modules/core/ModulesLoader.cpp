@@ -8,11 +8,11 @@
 #include "framework/commands/ActionCommand.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/context/ObjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injector.h"
-#include "engine/di/ObjectContext.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>

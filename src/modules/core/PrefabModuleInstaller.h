@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/di/MonoInstaller.h"
+#include "engine/context/MonoInstaller.h"
 
 namespace Orvex::Modules::Core {
 
 // On the root of a module template: installs the module's parts into the template instance's
-// container.
+// container. On the root of a module scene it leaves them to the scene's load command.
 class PrefabModuleInstaller : public engine::MonoInstaller {
 public:
     void InstallBindings() override;

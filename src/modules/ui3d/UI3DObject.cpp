@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/serialization/codecs/BoundsCodec.h"
 #include "engine/serialization/codecs/GlmCodecs.h"
 
 namespace Orvex::Modules::UI {
@@ -68,7 +69,7 @@ bool UI3DObject::Fit(engine::Transform& model, const IItemView* itemView)
     m_NewObjectBounds = SceneObjectTools::GetObjectBounds(model.GetSceneObject());
     if (m_NewObjectBounds.IsEmpty()) return false;
     const engine::Transform& holder = GetTransform();
-    const Bounds border{holder.TransformPoint(m_BorderBounds.center), holder.TransformVector(m_BorderBounds.size)};
+    const engine::Bounds border{holder.TransformPoint(m_BorderBounds.center), holder.TransformVector(m_BorderBounds.size)};
     const float scale = TransformTools::Calculate3DObjectScale(m_NewObjectBounds, border);
     model.SetLocalScale(model.LocalScale() * scale * (itemView ? itemView->MultipleScale() : 1.0f));
     if (itemView && itemView->NeedOverrideRotation()) model.SetLocalEulerAngles(itemView->OverrideRotation());

@@ -2,12 +2,11 @@
 
 #include "modules/ui3d/IItemView.h"
 
-#include "framework/helpers/Bounds.h"
-
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
 #include "engine/serialization/FieldTable.h"
 
 #include <glm/glm.hpp>
@@ -31,7 +30,7 @@ public:
     void ClearModel();
 
     // The world box of the last model placed, before it was fitted.
-    const Orvex::Core::Utils::Bounds& NewObjectBounds() const { return m_NewObjectBounds; }
+    const engine::Bounds& NewObjectBounds() const { return m_NewObjectBounds; }
     const glm::vec3& LastEulerAngles() const { return m_LastEulerAngles; }
 
     static const engine::FieldTable<UI3DObject>& Fields();
@@ -43,8 +42,8 @@ private:
     bool Fit(engine::Transform& model, const IItemView* itemView);
     static void Discard(engine::SceneObject& model);
 
-    Orvex::Core::Utils::Bounds m_BorderBounds;
-    Orvex::Core::Utils::Bounds m_NewObjectBounds;
+    engine::Bounds m_BorderBounds;
+    engine::Bounds m_NewObjectBounds;
     glm::vec3 m_EulerAngles{0.0f};
     glm::vec3 m_LastEulerAngles{0.0f};
 };

@@ -3,7 +3,7 @@
 #include "services/privacy/GeoData.h"
 #include "services/privacy/GeoRequest.h"
 
-#include "engine/di/IInjectable.h"
+#include "engine/core/IInjectable.h"
 
 #include <functional>
 #include <memory>

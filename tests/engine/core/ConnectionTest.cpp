@@ -64,10 +64,67 @@ TEST_P(OwnerDestroyedTest, ACallbackTiedToAnOwnerDestroyedBeforeTheFireIsNeverCa
     connection.Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lifetimes, OwnerDestroyedTest,
+const auto destroyCases =
     ::testing::Values(DestroyCase{"Deferred", [](SceneObject& object) { engine::Destroy(&object); }},
-        DestroyCase{"Immediate", [](SceneObject& object) { engine::DestroyImmediate(&object); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        DestroyCase{"Immediate", [](SceneObject& object) { engine::DestroyImmediate(&object); }});
+const auto destroyCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Lifetimes, OwnerDestroyedTest, destroyCases, destroyCaseName);
+
+// Subscribes for its own lifetime when it starts, as the game's behaviours do.
+class HitCounter : public Behaviour {
+public:
+    SignalBus* bus = nullptr;
+    int* hits = nullptr;
+    SignalBus::Subscription subscription;
+
+    void Start() override { subscription = bus->Subscribe<int>(*this, [this] { ++*hits; }); }
+};
+
+class SignalOwnerDestroyedTest : public ::testing::TestWithParam<DestroyCase> {
+protected:
+    SignalOwnerDestroyedTest()
+    {
+        bus.DeclareSignal<int>();
+        engine.Stages().Add(FrameStage::Update, 0, [this] { bus.Fire(++frame); });
+    }
+
+    Engine engine;
+    SignalBus bus;
+    int frame = 0;
+    int hits = 0;
+};
+
+TEST_P(SignalOwnerDestroyedTest, ASubscriberDestroyedBeforeTheSignalFiresIsNeverCalled)
+{
+    auto* counter = SceneObject::Create("counter")->AddComponent<HitCounter>();
+    counter->bus = &bus;
+    counter->hits = &hits;
+    engine.Step();
+    EXPECT_EQ(hits, 1);
+
+    const SignalBus::Subscription subscription = counter->subscription;
+    GetParam().destroy(counter->GetSceneObject());
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(hits, 1);
+    // The game's own unsubscribe after the owner went is harmless.
+    EXPECT_FALSE(bus.TryUnsubscribe(subscription));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetimes, SignalOwnerDestroyedTest, destroyCases, destroyCaseName);
+
+TEST_F(ConnectionTest, ATiedSignalSubscriptionStillEndsOnAnExplicitUnsubscribe)
+{
+    SignalBus bus;
+    bus.DeclareSignal<int>("hit");
+    auto* owner = SceneObject::Create("owner")->AddComponent<Listener>();
+    const SignalBus::Subscription subscription = bus.Subscribe<int>(*owner, "hit", [this](int value) { calls.push_back(value); });
+    bus.Fire("hit", 1);
+    EXPECT_TRUE(bus.Unsubscribe(subscription));
+    bus.Fire("hit", 2);
+    EXPECT_THAT(calls, ElementsAre(1));
+}
 
 TEST_F(ConnectionTest, ReleasingAfterTheSourceIsGoneOrTwiceIsHarmless)
 {

@@ -28,6 +28,30 @@ std::vector<std::string> Labels(const std::vector<Marker*>& markers)
     return labels;
 }
 
+// An interface that sits at a different place inside each class that has it, so a lookup that
+// remembered one class's answer for another would hand out a wrong pointer.
+class IProbe {
+public:
+    virtual ~IProbe() = default;
+    virtual std::string Name() const = 0;
+};
+
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double filler[5] = {};
+};
+
+class NearProbe final : public Behaviour, public IProbe {
+public:
+    std::string Name() const override { return "near"; }
+};
+
+class FarProbe final : public Padding, public Behaviour, public IProbe {
+public:
+    std::string Name() const override { return "far"; }
+};
+
 class SceneObjectTest : public ::testing::Test {
 protected:
     // root(m:root) ─ a(m:a) ─ a1(m:a1)
@@ -159,6 +183,34 @@ TEST_F(SceneObjectTest, LayersAndTags)
     a->SetTag("Player");
     EXPECT_TRUE(a->CompareTag("Player"));
     EXPECT_TRUE(b->CompareTag("Untagged"));
+}
+
+// Each class's answer is its own, however the lookups interleave, and matches dynamic_cast.
+TEST(ComponentLookupTest, InterfacesAndBasesAreFoundAtTheirOwnPlaceInEachClass)
+{
+    Engine engine;
+    SceneObject* object = SceneObject::Create("probes");
+    auto* nearProbe = object->AddComponent<NearProbe>();
+    auto* farProbe = object->AddComponent<FarProbe>();
+    SceneObject* child = SceneObject::Create("child", &object->GetTransform());
+    auto* childFar = child->AddComponent<FarProbe>();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<IProbe*> probes = object->GetComponents<IProbe>();
+        ASSERT_EQ(probes.size(), 2u);
+        EXPECT_EQ(probes[0], dynamic_cast<IProbe*>(nearProbe));
+        EXPECT_EQ(probes[1], dynamic_cast<IProbe*>(farProbe));
+        EXPECT_EQ(probes[1]->Name(), "far");
+        EXPECT_EQ(child->GetComponent<IProbe>(), dynamic_cast<IProbe*>(childFar));
+        EXPECT_EQ(child->GetComponentInParent<Padding>(), static_cast<Padding*>(childFar));
+        EXPECT_EQ(child->GetComponent<const Behaviour>(), static_cast<const Behaviour*>(childFar));
+        EXPECT_EQ(object->GetComponent<FarProbe>(), farProbe);
+        EXPECT_EQ(object->GetComponent<Padding>(), static_cast<Padding*>(farProbe));
+        EXPECT_THAT(object->GetComponentsInChildren<FarProbe>(), ::testing::ElementsAre(farProbe, childFar));
+        EXPECT_EQ(child->GetComponent<NearProbe>(), nullptr);
+        EXPECT_EQ(object->GetComponent<Component>(), &object->GetTransform());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshCodec.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
@@ -10,6 +11,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 using namespace engine;
 using engine::testing::ExpectNear;
@@ -83,6 +87,45 @@ TEST_F(MeshTest, RenderersReportTheirWorldBox)
     ExpectNear(renderer->WorldBounds().size, {2, 2, 2});
     object->GetComponent<MeshFilter>()->SetSharedMesh(nullptr);
     EXPECT_EQ(renderer->WorldBounds().size, glm::vec3(0.0f));
+}
+
+TEST_F(MeshTest, AnAuthoredMeshReadsBackWhole)
+{
+    auto mesh = std::make_shared<Mesh>("Crate");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 2, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    nlohmann::ordered_json written;
+    JsonCodec<std::shared_ptr<Mesh>>::Write(mesh, written);
+
+    std::shared_ptr<Mesh> read;
+    JsonReadContext context;
+    ASSERT_TRUE(context.Read(written, read)) << context.Error();
+    ASSERT_NE(read, mesh);
+    EXPECT_EQ(read->Name(), "Crate");
+    EXPECT_EQ(read->Vertices(), mesh->Vertices());
+    EXPECT_EQ(read->Triangles(), mesh->Triangles());
+    EXPECT_EQ(read->GetBounds(), Bounds::FromMinMax({0, 0, 0}, {1, 2, 0}));
+}
+
+TEST_F(MeshTest, AnAuthoredMeshWithBrokenTrianglesIsRejectedByPointer)
+{
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1]})", "'/triangles': expected three indices a triangle, found 2"},
+        {R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 3]})", "'/triangles': index 3 names no vertex; the mesh has 3"},
+        {R"({"vertices": [[0, 0]]})", "'/vertices/0': expected an array of three numbers"},
+        {R"([0, 1, 2])", "expected an object"},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<Mesh> read;
+        JsonReadContext context;
+        EXPECT_FALSE(context.Read(nlohmann::ordered_json::parse(c.json), read)) << c.json;
+        EXPECT_NE(context.Error().find(c.error), std::string::npos) << context.Error();
+        EXPECT_EQ(read, nullptr);
+    }
 }
 
 TEST_F(MeshTest, ParticlesBurstOnTheirMeshAndCountPlays)

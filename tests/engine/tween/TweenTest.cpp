@@ -364,6 +364,25 @@ TEST_F(TweenTest, PlainObjectsAreTargetsToo)
     EXPECT_EQ(Tweens::KillTarget(&material), 1);
 }
 
+// A field tweened in place reads its start when the tween first moves, loops like any other and
+// is the target that kill matches.
+TEST_F(TweenTest, AFieldIsTweenedInPlace)
+{
+    glm::vec2 offset{1.0f, 1.0f};
+    Tweens::To(offset, glm::vec2(3.0f, 5.0f), 1.0f).SetEase(Ease::Linear).SetLoops(2, LoopType::Incremental);
+    offset = {2.0f, 2.0f};
+    engine.StepFrames(2);
+    EXPECT_EQ(offset, glm::vec2(2.5f, 3.5f));
+    engine.StepFrames(6);
+    EXPECT_EQ(offset, glm::vec2(4.0f, 8.0f));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+    Tweens::To(value, 1.0f, 1.0f);
+    EXPECT_EQ(Tweens::KillTarget(&value), 1);
+    engine.Step();
+    EXPECT_EQ(value, 0.0f);
+}
+
 TEST_F(TweenTest, ATweenMadeDuringAnUpdateFirstMovesInTheNext)
 {
     float second = 0.0f;

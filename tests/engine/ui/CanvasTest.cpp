@@ -3,6 +3,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/ui/CanvasScaler.h"
 
+#include <cstdint>
+
 using namespace engine;
 using namespace engine::testing;
 
@@ -78,6 +80,48 @@ TEST_F(CanvasTest, ARootCanvasCoversTheScreenInCanvasUnits)
         EXPECT_NEAR(canvasRect->Size().y, c.size.y, 1e-2f);
         ExpectRectNear(WorldRect(*canvasRect), {0, 0, static_cast<float>(c.screen.x), static_cast<float>(c.screen.y)}, 1e-2f);
     }
+}
+
+// A still screen leaves every transform under the canvas as it was, so followers of those
+// transforms have nothing to sync; any change the fit depends on still refits on the next frame.
+TEST_F(CanvasTest, ACanvasRefitsOnlyWhenWhatItFitsToChanges)
+{
+    RectTransform* canvasRect = MakeCanvas();
+    CanvasScaler& scaler = *canvasRect->GetSceneObject().AddComponent<CanvasScaler>();
+    RectTransform* child = RectTransform::Create("child", canvasRect);
+    engine.Step();
+    const auto stillFrameLeavesChild = [&] {
+        const std::uint32_t before = child->GetTransform().ChangeCount();
+        engine.Step();
+        return child->GetTransform().ChangeCount() == before;
+    };
+    EXPECT_TRUE(stillFrameLeavesChild());
+
+    Device::SetScreenSize(540, 960);
+    engine.Step();
+    ExpectRectNear(WorldRect(*canvasRect), {0, 0, 540, 960});
+    EXPECT_TRUE(stillFrameLeavesChild());
+
+    scaler.SetMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    engine.Step();
+    EXPECT_EQ(canvasRect->Size(), glm::vec2(540, 960));
+    EXPECT_TRUE(stillFrameLeavesChild());
+
+    // Moved or resized by hand, it snaps back to the screen on the next frame.
+    canvasRect->GetTransform().SetPosition({10, 20, 0});
+    canvasRect->SetSizeDelta({5, 5});
+    engine.Step();
+    ExpectRectNear(WorldRect(*canvasRect), {0, 0, 540, 960});
+    EXPECT_TRUE(stillFrameLeavesChild());
+
+    // So it does when a plain transform above it scales.
+    SceneObject* holder = SceneObject::Create("holder");
+    canvasRect->GetTransform().SetParent(&holder->GetTransform());
+    engine.Step();
+    holder->GetTransform().SetLocalScale({2, 2, 2});
+    engine.Step();
+    ExpectRectNear(WorldRect(*canvasRect), {0, 0, 540, 960});
+    EXPECT_TRUE(stillFrameLeavesChild());
 }
 
 TEST_F(CanvasTest, ASafeAreaRectangleLinesUpWithTheDevicesSafeArea)

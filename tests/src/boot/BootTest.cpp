@@ -11,18 +11,23 @@
 #include "modules/proxy/OrvexAdsProxy.h"
 #include "modules/proxy/OrvexAnalyticsProxy.h"
 #include "modules/rewards/RewardsResourcesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/OrvexAdsAnalytics.h"
 #include "modules/core/ModulesContainer.h"
 #include "modules/core/ModulesController.h"
 #include "modules/model/common/DataModel.h"
 
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
+#include "engine/context/ProjectContext.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/log/LogCapture.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "tests/engine/storage/ScratchDirectory.h"
 
@@ -36,6 +41,8 @@
 
 using namespace Orvex::Modules::Core::Loading;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -99,12 +106,24 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAdsProxy*>(container.Resolve<Orvex::Core::Ads::IAds>()), nullptr);
     EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAnalyticsProxy*>(container.Resolve<Orvex::Core::Analytics::IAnalytics>()), nullptr);
 
+    // The analytics installers: the process's hub, a manager per service, and the milestones and
+    // remote configuration among the start-up steps.
+    EXPECT_EQ(container.Resolve<Orvex::Core::Analytics::OrvexAdsAnalytics>(), &Orvex::Core::Analytics::OrvexAdsAnalytics::Instance());
+    std::vector<std::string> managers;
+    for (auto* manager : container.ResolveAll<Orvex::Core::Analytics::AnalyticsManager>())
+        managers.emplace_back(Orvex::Core::Analytics::ServiceName(manager->AnalyticsType()));
+    EXPECT_THAT(managers, ElementsAre("amplitude", "appmetrica", "appsflyer", "facebook", "firebase"));
+    std::vector<int> waiters;
+    for (auto* waiter : container.ResolveAll<IWaiter>()) waiters.push_back(waiter->Order());
+    EXPECT_THAT(waiters, UnorderedElementsAre(-100, -60, -45, -40));
+
     EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
     EXPECT_EQ(engine.Time().VSyncCount(), 0);
     EXPECT_EQ(application.Language(), "en");
     // Every data model was loaded: a fresh profile is written with its defaults.
     EXPECT_FALSE(store.GetString("Modules.Core.Modules.Scripts.Model.User.User").empty());
-    EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
+    // Without a Firebase SDK, as in the editor, remote config is off: no update, so no issue line.
+    EXPECT_THAT(log.Messages(engine::Log::Level::Error), IsEmpty());
 }
 
 // Leaves start-up without sub-loaders, as a game without modules would be.
@@ -113,13 +132,14 @@ public:
     void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
 };
 
-// Leaves out the installers of the device services, whose start-up steps take a frame each.
+// Leaves out the installers of the services, whose start-up steps take a frame each.
 void LeaveOutStartUpSteps()
 {
     engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
         std::erase_if(context.TemplateInstallers(), [](const auto& installer) {
             const std::string& name = installer->Name();
-            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller";
+            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller" || name == "OrvexAdsInstaller" ||
+                name == "CustomFirebaseInstaller";
         });
     });
 }
@@ -312,14 +332,74 @@ TEST(LoadingScreenTest, PercentTextDropsTheFractionAndOnlyTheEndWritesHundred)
 
 namespace {
 
-TEST_F(BootTest, TestCrashFromTheConsoleReportsOnTheFirstFrameAndEvery61st)
+// A developer tool: release builds leave the page out, so no player can raise test errors.
+TEST_F(BootTest, TestCrashIsOfferedInDevelopmentBuildsAndReportsOnTheFirstFrameAndEvery61st)
 {
     application.Boot();
     auto& console = engine.Extension<engine::DebugConsole>();
-    ASSERT_TRUE(console.Run("Tools", "TestCrash"));
+    const bool offered = console.Run("Tools", "TestCrash");
+    ASSERT_EQ(offered, engine::IsDevelopmentBuild);
+    if (!offered) return;
     log.Clear();
     engine.StepFrames(123); // frames 1, 62 and 123
     EXPECT_EQ(log.Count(engine::Log::Level::Error, "test exception please ignore"), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Boots the shipped content with its physics settings file replaced, or removed when given no
+// text. Beforehand the engine runs values no settings file gives, so the boot is seen changing them.
+class PhysicsSettingsBootTest : public BootTest {
+protected:
+    void BootWithSettings(const char* text)
+    {
+        std::filesystem::copy(engine::ContentFolder::Default(), content.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = content / "resources/PhysicsSettings.json";
+        if (text) engine::testing::WriteFile(file, text);
+        else std::filesystem::remove(file);
+        engine.Time().SetFixedStep(0.05f);
+        World().SetGravity(glm::vec3(0.0f));
+        setenv("PINFRAY_CONTENT_DIR", content.Path().c_str(), 1);
+        application.Boot();
+        unsetenv("PINFRAY_CONTENT_DIR");
+    }
+
+    engine::PhysicsWorld& World() { return engine.Extension<engine::PhysicsWorld>(); }
+
+    void ExpectDefaults()
+    {
+        EXPECT_FLOAT_EQ(engine.Time().FixedStep(), 0.02f);
+        EXPECT_EQ(World().Gravity(), glm::vec3(0.0f, -9.81f, 0.0f));
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "PhysicsSettings: no settings could be read from the resource 'PhysicsSettings'; the defaults apply"));
+    }
+
+    engine::testing::ScratchDirectory content;
+};
+
+TEST_F(PhysicsSettingsBootTest, ABootedGameRunsTheSettingsOfContent)
+{
+    BootWithSettings(R"({"$type": "Engine.PhysicsSettings, Engine", "m_Gravity": [0, -3, 0], "m_FixedTimestep": 0.01,
+        "m_IgnoredLayerPairs": [["UI", "Default"]]})");
+    EXPECT_FLOAT_EQ(engine.Time().FixedStep(), 0.01f);
+    EXPECT_EQ(World().Gravity(), glm::vec3(0, -3, 0));
+    EXPECT_TRUE(World().GetIgnoreLayerCollision(engine::Layers::NameToLayer("UI"), 0));
+    EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
+}
+
+TEST_F(PhysicsSettingsBootTest, MissingSettingsAreLoggedAndTheDefaultsApply)
+{
+    BootWithSettings(nullptr);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Resource 'PhysicsSettings' not loaded"));
+    ExpectDefaults();
+}
+
+TEST_F(PhysicsSettingsBootTest, CorruptSettingsAreLoggedAndTheDefaultsApply)
+{
+    BootWithSettings(R"({"$type": "Engine.PhysicsSettings, Engine", "m_Gravity": [0, -3, 0], "m_FixedTimestep": "fast"})");
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "/m_FixedTimestep"));
+    ExpectDefaults();
 }
 
 } // namespace

@@ -10,7 +10,6 @@ protected:
     void BindOwnContracts(engine::DiContainer& container) override
     {
         BindContracts<CustomGameCoreModule, GameCoreModule, Modules::Core::Loading::IModuleLoadingWaiter>(container);
-        BindSceneLevelLoader(container);
     }
 };
 

@@ -2,19 +2,16 @@
 
 #include "game/flow/core/GameCoreConfig.h"
 #include "game/flow/core/ILoadingState.h"
-#include "game/flow/levels/LevelLoader.h"
 
 #include "services/analytics/IAnalytics.h"
 
-#include "engine/assets/RefCodec.h"
 #include "engine/di/Injector.h"
 
 namespace Orvex::GameCore {
 
 const engine::FieldTable<GameCoreModule>& GameCoreModule::Fields()
 {
-    static const auto table =
-        engine::FieldTable<GameCoreModule>{Modules::Core::Module::Fields()}.Add("m_levelLoader", &GameCoreModule::m_levelLoader);
+    static const auto table = engine::FieldTable<GameCoreModule>{Modules::Core::Module::Fields()};
     return table;
 }
 
@@ -30,13 +27,6 @@ void GameCoreModule::OnInject(engine::Injector& injector)
 void GameCoreModule::BindOwnContracts(engine::DiContainer& container)
 {
     BindContracts<GameCoreModule, Modules::Core::Loading::IModuleLoadingWaiter>(container);
-    BindSceneLevelLoader(container);
-}
-
-void GameCoreModule::BindSceneLevelLoader(engine::DiContainer& container)
-{
-    if (LevelLoader* levelLoader = m_levelLoader.Get()) container.Bind<LevelLoader>().FromInstance(levelLoader);
-    else engine::Log::Error("{}: no level loader in the module's scene", engine::FullTypeNameOf(*this));
 }
 
 void GameCoreModule::OnInit()

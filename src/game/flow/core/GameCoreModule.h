@@ -20,7 +20,6 @@ namespace Orvex::GameCore {
 
 class GameCoreConfig;
 class ILoadingState;
-class LevelLoader;
 
 // The logic part of the game-core module: it keeps the start-up loading screen up until the
 // loop's loading state has finished, and adds the level's fields to every analytics event.
@@ -45,15 +44,12 @@ protected:
     void OnInit() override;
     void OnDeInit() override;
     void BindOwnContracts(engine::DiContainer& container) override;
-    // The module's scene offers its level loader to the loop states through the module's container.
-    void BindSceneLevelLoader(engine::DiContainer& container);
 
 private:
     ILoadingState* m_loadingState = nullptr;
     Core::Analytics::IAnalytics* m_analytics = nullptr;
     GameCoreDefaultParameters m_defaultParameters;
     Core::Analytics::ParametersFiller::Id m_filler = 0;
-    engine::Ref<LevelLoader> m_levelLoader;
 };
 
 } // namespace Orvex::GameCore

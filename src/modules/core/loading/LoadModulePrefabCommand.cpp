@@ -2,10 +2,10 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
+#include "engine/context/ObjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injector.h"
-#include "engine/di/ObjectContext.h"
 #include "engine/log/Log.h"
 
 namespace Orvex::Modules::Core::Loading {

@@ -7,11 +7,11 @@
 #include "modules/core/ui/DependedUiBase.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/context/SceneContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/DiContainer.h"
-#include "engine/di/SceneContext.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>

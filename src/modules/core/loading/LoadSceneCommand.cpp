@@ -1,7 +1,7 @@
 #include "modules/core/loading/LoadSceneCommand.h"
 
+#include "engine/context/ContainerSceneLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/di/ContainerSceneLoader.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 

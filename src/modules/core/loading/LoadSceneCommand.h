@@ -4,9 +4,9 @@
 
 #include "framework/commands/AbstractCommand.h"
 
+#include "engine/context/SceneContexts.h"
 #include "engine/core/Event.h"
 #include "engine/di/Factory.h"
-#include "engine/di/SceneContexts.h"
 
 namespace engine {
 class ContainerSceneLoader;

@@ -9,9 +9,9 @@
 #include "framework/loading/OrderExtension.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/context/ProjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
-#include "engine/di/ProjectContext.h"
 
 namespace Orvex::Modules::Core::Loading {
 

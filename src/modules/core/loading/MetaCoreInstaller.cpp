@@ -21,7 +21,7 @@
 
 #include "framework/assets/AssetsProvider.h"
 
-#include "engine/di/ContainerSceneLoader.h"
+#include "engine/context/ContainerSceneLoader.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
 

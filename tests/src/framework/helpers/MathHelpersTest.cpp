@@ -1,15 +1,19 @@
 #include "framework/helpers/MathExtension.h"
-#include "framework/helpers/MeshBox.h"
 #include "framework/helpers/SceneObjectTools.h"
 #include "framework/helpers/TransformTools.h"
 #include "framework/helpers/VectorExtension.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvex::Core::Utils;
+using engine::Bounds;
 
 namespace {
 
@@ -18,11 +22,13 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected)
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "component " << i;
 }
 
-MeshBox* AddBox(engine::SceneObject& object, const Bounds& local)
+// A drawn mesh spanning `local`: its two corners are enough for the bounds.
+engine::MeshRenderer* AddMesh(engine::SceneObject& object, const Bounds& local)
 {
-    auto* box = object.AddComponent<MeshBox>();
-    box->SetLocalBounds(local);
-    return box;
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({local.Min(), local.Max()});
+    object.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    return object.AddComponent<engine::MeshRenderer>();
 }
 
 TEST(MathHelpersTest, BezierPointClampsItsParameter)
@@ -51,37 +57,47 @@ TEST(MathHelpersTest, FittingScaleIsTheTightestAxis)
     EXPECT_FLOAT_EQ(TransformTools::Calculate3DObjectScale({}, border), 1.0f);
 }
 
-TEST(MathHelpersTest, ObjectBoundsJoinTheActiveMeshBoxesInWorldSpace)
+TEST(MathHelpersTest, ObjectBoundsJoinWhatTheActiveRenderersDrawInWorldSpace)
 {
     engine::Engine engine;
     engine::SceneObject* model = engine::SceneObject::Create("Model");
     EXPECT_EQ(SceneObjectTools::GetObjectBounds(*model), Bounds{});
 
     model->GetTransform().SetPosition({10, 0, 0});
-    AddBox(*model, {{0, 0, 0}, {2, 2, 2}});
+    AddMesh(*model, {{0, 0, 0}, {2, 2, 2}});
     engine::SceneObject* arm = engine::SceneObject::Create("Arm", &model->GetTransform());
     arm->GetTransform().SetLocalPosition({0, 3, 0});
     arm->GetTransform().SetLocalScale({2, 2, 2});
-    AddBox(*arm, {{0, 0, 0}, {1, 1, 1}});
+    AddMesh(*arm, {{0, 0, 0}, {1, 1, 1}});
+    // A skinned renderer counts by its own box, reaching lowest here.
+    auto* skin = engine::SceneObject::Create("Skin", &model->GetTransform())->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetSharedMesh(std::make_shared<engine::Mesh>());
+    skin->SetLocalBounds({{0, -1.5f, 0}, {1, 1, 1}});
+
+    // None of these widen the box.
     engine::SceneObject* hidden = engine::SceneObject::Create("Hidden", &model->GetTransform());
-    AddBox(*hidden, {{0, -50, 0}, {1, 1, 1}});
+    AddMesh(*hidden, {{0, -50, 0}, {1, 1, 1}});
     hidden->SetActive(false);
-    engine::SceneObject* switchedOff = engine::SceneObject::Create("Off", &model->GetTransform());
-    AddBox(*switchedOff, {{50, 0, 0}, {1, 1, 1}})->SetEnabled(false);
-    AddBox(*engine::SceneObject::Create("NoMesh", &model->GetTransform()), {{90, 0, 0}, {0, 0, 0}});
+    AddMesh(*engine::SceneObject::Create("Off", &model->GetTransform()), {{50, 0, 0}, {1, 1, 1}})->SetEnabled(false);
+    AddMesh(*engine::SceneObject::Create("Flat", &model->GetTransform()), {{90, 0, 0}, {0, 0, 0}});
+    engine::SceneObject::Create("NoFilter", &model->GetTransform())->AddComponent<engine::MeshRenderer>();
+    auto* bare = engine::SceneObject::Create("SkinWithoutMesh", &model->GetTransform())->AddComponent<engine::SkinnedMeshRenderer>();
+    bare->SetLocalBounds({{-70, 0, 0}, {1, 1, 1}});
+    auto* line = engine::SceneObject::Create("Line", &model->GetTransform())->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {0, 80, 0}});
 
     const Bounds bounds = SceneObjectTools::GetObjectBounds(*model);
-    ExpectNear(bounds.Min(), {9, -1, -1});
+    ExpectNear(bounds.Min(), {9, -2, -1});
     ExpectNear(bounds.Max(), {11, 4, 1});
 }
 
-TEST(MathHelpersTest, RotatedBoxesGiveTheirAxisAlignedHull)
+TEST(MathHelpersTest, RotatedMeshesGiveTheirAxisAlignedHull)
 {
     engine::Engine engine;
     engine::SceneObject* model = engine::SceneObject::Create("Model");
     model->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    const Bounds world = AddBox(*model, {{0, 0, 0}, {2, 2, 0}})->WorldBounds();
-    ExpectNear(world.size, {2.828427f, 2.828427f, 0});
+    AddMesh(*model, {{0, 0, 0}, {2, 2, 0}});
+    ExpectNear(SceneObjectTools::GetObjectBounds(*model).size, {2.828427f, 2.828427f, 0});
 }
 
 } // namespace

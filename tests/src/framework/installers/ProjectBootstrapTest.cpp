@@ -7,10 +7,10 @@
 #include "framework/loading/WaitersController.h"
 
 #include "engine/assets/ContentFolder.h"
+#include "engine/context/ProjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/di/SignalBus.h"
 #include "services/ads/IAds.h"
 #include "services/ads/OrvexAdsSimulationConfig.h"

@@ -3,7 +3,7 @@
 #include "modules/audio/AudioInstaller.h"
 #include "modules/audio/ButtonClickSound.h"
 
-#include "engine/di/MonoInstaller.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/ui/Button.h"
 
 using namespace audio_testing;

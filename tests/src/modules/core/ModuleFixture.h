@@ -12,7 +12,7 @@
 
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/assets/Template.h"
-#include "engine/di/ObjectContext.h"
+#include "engine/context/ObjectContext.h"
 
 #include <memory>
 #include <string>

@@ -13,8 +13,8 @@
 #include "modules/core/signals/HideModuleSignal.h"
 #include "modules/core/signals/ShowModuleSignal.h"
 
+#include "engine/context/SceneContexts.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/SceneContexts.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
 #include <functional>

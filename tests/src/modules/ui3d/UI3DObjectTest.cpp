@@ -1,5 +1,4 @@
 #include "GameTypes.h"
-#include "framework/helpers/MeshBox.h"
 #include "framework/helpers/SceneObjectTools.h"
 #include "modules/ui3d/UI3DObject.h"
 
@@ -15,8 +14,7 @@
 #include <string>
 
 using namespace Orvex::Modules::UI;
-using Orvex::Core::Utils::Bounds;
-using Orvex::Core::Utils::MeshBox;
+using engine::Bounds;
 using Orvex::Core::Utils::SceneObjectTools::GetObjectBounds;
 
 namespace {
@@ -54,7 +52,8 @@ protected:
                             "m_BorderBounds": {"center": [0, 1, 0], "size": [1, 1, 1]}}]})");
         // A model twice as tall and as wide as the border, standing on its origin.
         model = MakeTemplate(R"({"name": "Statue", "transform": {"scale": [1, 1, 1]},
-            "components": [{"$type": "Orvex.Core.Utils.MeshBox, Pinfray", "m_localBounds": {"center": [0, 1, 0], "size": [2, 2, 2]}}]})");
+            "components": [{"$type": "Engine.MeshFilter, Engine", "m_Mesh": {"vertices": [[-1, 0, -1], [1, 2, 1]], "triangles": []}},
+                           {"$type": "Engine.MeshRenderer, Engine"}]})");
         empty = MakeTemplate(R"({"name": "Empty"})");
         holder = holderTemplate->Instantiate()->GetComponent<UI3DObject>();
     }

@@ -3,9 +3,9 @@
 
 #include "framework/assets/AssetsProvider.h"
 
+#include "engine/context/ContainerSceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/ContainerSceneLoader.h"
 #include "engine/log/LogCapture.h"
 #include "tests/engine/assets/TestContent.h"
 

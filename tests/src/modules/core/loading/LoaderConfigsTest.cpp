@@ -5,7 +5,7 @@
 
 #include "framework/loading/OrderExtension.h"
 
-#include "engine/di/ProjectContext.h"
+#include "engine/context/ProjectContext.h"
 
 #include <gmock/gmock.h>
 

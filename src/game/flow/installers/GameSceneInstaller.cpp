@@ -1,0 +1,30 @@
+#include "game/flow/installers/GameSceneInstaller.h"
+
+#include "game/flow/levels/LevelLoader.h"
+
+#include "engine/assets/RefCodec.h"
+#include "engine/core/TypeName.h"
+#include "engine/di/DiContainer.h"
+#include "engine/log/Log.h"
+
+namespace Game {
+
+template <class T>
+void GameSceneInstaller::BindSceneInstance(engine::DiContainer& container, const engine::Ref<T>& instance)
+{
+    if (T* bound = instance.Get()) container.Bind<T>().FromInstance(bound).AsCached();
+    else engine::Log::Error("{}: the scene has no {} to bind", engine::FullTypeNameOf(*this), engine::FullTypeName(typeid(T)));
+}
+
+void GameSceneInstaller::InstallBindings()
+{
+    BindSceneInstance(Container(), m_levelLoader);
+}
+
+const engine::FieldTable<GameSceneInstaller>& GameSceneInstaller::Fields()
+{
+    static const auto table = engine::FieldTable<GameSceneInstaller>{}.Add("m_levelLoader", &GameSceneInstaller::m_levelLoader);
+    return table;
+}
+
+} // namespace Game

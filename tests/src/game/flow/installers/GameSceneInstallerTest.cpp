@@ -1,0 +1,77 @@
+#include "GameTypes.h"
+#include "game/flow/levels/LevelLoader.h"
+#include "game/flow/levels/LevelResourceLoader.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/context/SceneContexts.h"
+#include "engine/log/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+using Orvex::GameCore::LevelLoader;
+
+namespace {
+
+// The game's scene in small: the installer on the root, the loader below it.
+constexpr const char* GameSceneJson = R"({"name": "GameCore",
+    "components": [{"$type": "Game.GameSceneInstaller, Pinfray", "m_levelLoader": {"component": "GameCore/LevelLoader"}}],
+    "children": [{"name": "LevelLoader", "components": [{"$type": "Orvex.GameCore.LevelLoader, Pinfray"}]}]})";
+
+class GameSceneInstallerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Pinfray::RegisterGameTypes(); }
+
+    GameSceneInstallerTest() { project.Bind<Orvex::GameCore::LevelResourceLoader::Factory>().AsSingle(); }
+
+    // The scene's container once the scene built from `json` is loaded.
+    engine::DiContainer* LoadScene(const std::string& json)
+    {
+        std::string error;
+        contents = engine::Template::Create(nlohmann::ordered_json::parse(json), nullptr, error);
+        EXPECT_TRUE(contents) << error;
+        engine.Scenes().SetBuildList({{"GameCore", [&](engine::Scene& scene) {
+                                           engine.Extension<engine::SceneContexts>().Build(scene, *contents, project);
+                                       }}});
+        engine.Scenes().LoadScene(0);
+        scene = engine.Scenes().GetSceneByName("GameCore");
+        engine::SceneContext* context = scene ? engine.Extension<engine::SceneContexts>().Find(*scene) : nullptr;
+        return context ? &context->Container() : nullptr;
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+    engine::DiContainer project;
+    std::shared_ptr<engine::Template> contents;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(GameSceneInstallerTest, TheScenesLevelLoaderIsOfferedInTheScenesContainerOnly)
+{
+    engine::DiContainer* container = LoadScene(GameSceneJson);
+    ASSERT_NE(container, nullptr);
+    auto* loader = scene->RootObjects().front()->GetComponentInChildren<LevelLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(container->Resolve<LevelLoader>(), loader);
+    EXPECT_FALSE(project.HasBinding<LevelLoader>());
+    EXPECT_THAT(log.Messages(engine::Log::Level::Error), ::testing::IsEmpty());
+}
+
+TEST_F(GameSceneInstallerTest, ASceneWithoutItsLevelLoaderIsLogged)
+{
+    engine::DiContainer* container = LoadScene(R"({"name": "GameCore", "components": [{"$type": "Game.GameSceneInstaller, Pinfray"}]})");
+    ASSERT_NE(container, nullptr);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Game.GameSceneInstaller: the scene has no Orvex.GameCore.LevelLoader to bind"));
+    EXPECT_FALSE(container->HasBinding<LevelLoader>());
+}
+
+} // namespace
