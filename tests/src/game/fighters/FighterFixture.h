@@ -14,6 +14,7 @@
 #include "game/flow/installers/GameInstaller.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentFolder.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -88,7 +89,7 @@ protected:
     // A shipped item template with some of its component's fields replaced.
     const engine::Template* ItemVariant(const std::string& file, const nlohmann::ordered_json& fields)
     {
-        std::ifstream in(std::string(PINFRAY_CONTENT_DIR) + "/items/" + file);
+        std::ifstream in(engine::ContentFolder::Default() / "items" / file);
         nlohmann::ordered_json document = nlohmann::ordered_json::parse(in);
         for (auto& component : document["components"])
             if (component["$type"].get<std::string>().find("Controller") != std::string::npos)

@@ -6,6 +6,7 @@
 #include "game/fighters/posing/IKController.h"
 #include "game/fighters/skins/ShapeMeshController.h"
 
+#include "engine/assets/ContentFolder.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/ParticleSystem.h"
 
@@ -106,7 +107,7 @@ TEST_F(PersonMeshTest, ALoneShieldLeavesBothHandsFree)
 
 TEST_F(PersonMeshTest, AShieldWithoutAnAnchorForItsHandHangsLooseWithAnError)
 {
-    std::ifstream in(std::string(PINFRAY_CONTENT_DIR) + "/fighters/StickFigure.json");
+    std::ifstream in(engine::ContentFolder::Default() / "fighters/StickFigure.json");
     nlohmann::ordered_json document = nlohmann::ordered_json::parse(in);
     for (auto& component : document["components"])
         if (component["$type"] == "Game.PersonMesh, Pinfray") component["m_shieldAnchors"].erase(1);
@@ -142,7 +143,7 @@ TEST_F(PersonMeshTest, AReleaseDropsTheDecorationOnceUntilTheSkinIsSetUpAgain)
 
 TEST_F(PersonMeshTest, AnExplosionWithoutABurstColoursNothingAndStillPlays)
 {
-    std::ifstream in(std::string(PINFRAY_CONTENT_DIR) + "/fighters/StickFigure.json");
+    std::ifstream in(engine::ContentFolder::Default() / "fighters/StickFigure.json");
     nlohmann::ordered_json document = nlohmann::ordered_json::parse(in);
     for (auto& child : document["children"])
         if (child["name"] == "Explosion") child["components"][0]["m_Bursts"] = nlohmann::ordered_json::array();
