@@ -5,6 +5,8 @@
 #include "BootWatcher.h"
 #include "LoopWatcher.h"
 #include "ModuleWatcher.h"
+#include "EventLog.h"
+#include "ServicesWatcher.h"
 #include "Transcript.h"
 
 #include "Application.h"
@@ -22,6 +24,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace app {
 namespace {
@@ -33,17 +38,37 @@ constexpr double FirstFightTimeLimit = 30.0;
 // Long enough for the curtain to open over the first fight.
 constexpr int FramesOnTheFirstFight = 60;
 
-std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, std::ostream& out)
+std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, const std::filesystem::path& directory, std::ostream& out)
 {
-    const auto directory = engine::DataDirectory::Resolve(options.dataDir);
-    if (!directory) return nullptr;
-    auto store = engine::SqliteKeyValueStore::Open(*directory / engine::DataDirectory::StoreFileName);
+    auto store = engine::SqliteKeyValueStore::Open(directory / engine::DataDirectory::StoreFileName);
     if (!store) return nullptr;
     // All keys or none: a run stopped half-way must not leave half a profile.
-    if (options.fresh && !store->DeleteAll()) return nullptr;
-    out << "Progress is kept in " << directory->string() << (options.fresh ? " (starting fresh)" : "") << "\n";
+    if (options.fresh) {
+        if (!store->DeleteAll()) return nullptr;
+        // A new player is a new installation: the SDK's kept remote values go too.
+        std::error_code ignored;
+        std::filesystem::remove(directory / sdk::FirebaseSdk::ActivatedFileName, ignored);
+    }
+    out << "Progress is kept in " << directory.string() << (options.fresh ? " (starting fresh)" : "") << "\n";
     if (store->IsReadOnly()) out << "That folder is read-only: progress made in this run will not be saved\n";
     return store;
+}
+
+// The fetch fails at once unless a file says otherwise.
+std::optional<sdk::FirebaseScenario> ReadRemoteConfig(const PlayOptions& options, std::ostream& out)
+{
+    sdk::FirebaseScenario scenario;
+    if (options.remoteConfig.empty()) return scenario;
+    std::ifstream stream(options.remoteConfig, std::ios::binary);
+    if (!stream) {
+        out << "Cannot read the remote config " << options.remoteConfig.string() << "\n";
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto read = sdk::FirebaseScenario::FromJson(text, error);
+    if (!read) out << "The remote config " << options.remoteConfig.string() << " is not usable: " << error << "\n";
+    return read;
 }
 
 // The phone and the ad networks of this run, before anything boots.
@@ -61,13 +86,20 @@ bool SetUpDevice(const PlayOptions& options, Pinfray::Application& application)
 
 int Play(const PlayOptions& options, std::ostream& out)
 {
-    const auto progress = OpenProgress(options, out);
+    const auto directory = engine::DataDirectory::Resolve(options.dataDir);
+    if (!directory) return 1;
+    auto remoteConfig = ReadRemoteConfig(options, out);
+    if (!remoteConfig) return 1;
+    const auto progress = OpenProgress(options, *directory, out);
     if (!progress) return 1;
+
+    const auto eventLog = EventLog::Open(*directory);
+    if (!eventLog) return 1;
 
     engine::Engine engine;
     engine.Random().InitState(options.seed);
     Transcript transcript(out, engine.Time());
-    Pinfray::Application application(*progress);
+    Pinfray::Application application(*progress, std::make_unique<sdk::SdkStandIns>(*eventLog, std::move(*remoteConfig), *directory));
     BootWatcher watcher(engine, transcript);
     if (!SetUpDevice(options, application)) return 1;
 
@@ -75,6 +107,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     application.Boot();
     engine::DiContainer& container = application.Context().Container();
     ModuleWatcher modules(container, transcript);
+    ServicesWatcher services(container, *eventLog, transcript);
     AdWatcher ads(container, application.Sdks().ads, transcript);
     LoopWatcher loop(container, transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
@@ -84,6 +117,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     while (!watcher.BootDone() && engine.Time().FrameCount() < frameLimit) {
         engine.Step();
         watcher.Look();
+        services.Look();
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
@@ -99,8 +133,14 @@ int Play(const PlayOptions& options, std::ostream& out)
 
     // There is no fight to play yet: the run ends once the first one is on the stage.
     const int fightLimit = engine.Time().FrameCount() + static_cast<int>(FirstFightTimeLimit / engine.Time().FrameStep());
-    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) engine.Step();
-    engine.StepFrames(FramesOnTheFirstFight);
+    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) {
+        engine.Step();
+        services.Look();
+    }
+    for (int frame = 0; frame < FramesOnTheFirstFight; ++frame) {
+        engine.Step();
+        services.Look();
+    }
     transcript.Line(loop.FightShown() ? "no fight can be played yet: stopping at the first one" : "the first fight never came; stopping");
     return loop.FightShown() ? 0 : 1;
 }

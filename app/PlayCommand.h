@@ -16,6 +16,8 @@ struct PlayOptions {
     std::string ads;
     // "android" or "iphone".
     std::string platform = "android";
+    // How the remote-config fetch goes (see sdk::FirebaseScenario); empty: it fails at once.
+    std::filesystem::path remoteConfig;
 };
 
 // Boots the game headless and plays it, writing a transcript. Returns the process exit code.

@@ -32,6 +32,9 @@ int main(int argc, char** argv)
     playCommand->add_option("--platform", play.platform, "The phone to play on")
         ->check(CLI::IsMember({"android", "iphone"}))
         ->capture_default_str();
+    playCommand->add_option("--remote-config", play.remoteConfig,
+        "JSON file of how the remote-config fetch goes: dependency status, outcome, delay, group id and values "
+        "(default: the fetch fails at once)");
 
     app::StoreOptions store;
     CLI::App* storeCommand = cli.add_subcommand("store", "Look at or repair saved progress, key by key");

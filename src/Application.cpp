@@ -36,11 +36,7 @@ public:
     {
         Container().Bind<engine::IKeyValueStore>().FromInstance(&m_store);
         Container().Bind<engine::Localization>().FromInstance(&m_localization);
-        Container().Bind<sdk::MoPubSdk>().FromInstance(&m_sdks.ads);
-        Container().Bind<sdk::AppsFlyerSdk>().FromInstance(&m_sdks.attribution);
-        Container().Bind<sdk::InstallReferrerNative>().FromInstance(&m_sdks.installReferrer);
-        Container().Bind<sdk::StoreReviewService>().FromInstance(&m_sdks.storeReview);
-        Container().Bind<sdk::TrackingConsentDialog>().FromInstance(&m_sdks.trackingConsent);
+        m_sdks.Bind(Container());
         Container().Bind<Modules::Core::Modules::Scripts::Model::Common::AutoBindDataModels>().FromInstance(m_dataModels);
     }
 
@@ -65,9 +61,14 @@ engine::SceneDefinition SceneFromResource(const char* name, engine::DiContainer&
 } // namespace
 
 Application::Application(engine::IKeyValueStore& store)
+    : Application(store, std::make_unique<sdk::SdkStandIns>())
+{
+}
+
+Application::Application(engine::IKeyValueStore& store, std::unique_ptr<sdk::SdkStandIns> sdks)
     : m_localization(std::make_unique<engine::Localization>(
           store, engine::ContentFolder::Default() / "localization", engine::Localization::DeviceLanguage()))
-    , m_sdks(std::make_unique<sdk::SdkStandIns>())
+    , m_sdks(std::move(sdks))
 {
     RegisterGameTypes();
     engine::ProjectContext::ClearPreInstallHooks();

@@ -11,7 +11,7 @@ class Localization;
 } // namespace engine
 
 namespace sdk {
-struct SdkStandIns;
+class SdkStandIns;
 }
 
 namespace Pinfray {
@@ -24,7 +24,9 @@ public:
     static constexpr int BootSceneIndex = 0;
     static constexpr int GameSceneIndex = 1;
 
+    // The device has the ad and device services but no analytics SDK, as in the editor.
     explicit Application(engine::IKeyValueStore& store);
+    Application(engine::IKeyValueStore& store, std::unique_ptr<sdk::SdkStandIns> sdks);
     ~Application();
 
     void Boot();

@@ -54,8 +54,21 @@
 #include "modules/ui3d/CustomUI3DObject.h"
 #include "modules/ui3d/UI3DObject.h"
 #include "modules/ui3d/UIScreenSafeArea.h"
+#include "services/analytics/AmplitudeAnalyticsManager.h"
+#include "services/analytics/AnalyticsData.h"
+#include "services/analytics/AppMetricaAnalyticsManager.h"
+#include "services/analytics/AppsflyerAnalyticsManager.h"
+#include "services/analytics/FacebookAnalyticsManager.h"
+#include "services/analytics/FacebookInstaller.h"
+#include "services/analytics/FacebookManager.h"
 #include "services/ServiceTypes.h"
 #include "services/analytics/OrvexAdsData.h"
+#include "services/analytics/OrvexAdsInstaller.h"
+#include "services/firebase/CustomFirebaseManager.h"
+#include "services/firebase/FirebaseAnalyticsManager.h"
+#include "services/firebase/FirebaseConfig.h"
+#include "services/firebase/FirebaseEventsHandler.h"
+#include "services/firebase/FirebaseInstaller.h"
 #include "tools/ToolTypes.h"
 
 #include "engine/EngineComponents.h"
@@ -164,6 +177,34 @@ void RegisterCoinsTypes()
     components.Register<CustomCoinsPanel, CoinsPanel>("Orvex.Modules.Coins.CustomCoinsPanel", "Pinfray");
 }
 
+// The analytics services and Firebase.
+void RegisterAnalyticsTypes()
+{
+    using namespace Orvex::Core::Analytics;
+    using namespace Orvex::Core::Firebase;
+    auto& types = engine::TypeRegistry::Global();
+    auto& components = engine::ComponentRegistry::Global();
+
+    types.Register<AnalyticsManager, engine::Behaviour>("Orvex.Core.Analytics.AnalyticsManager", "Pinfray");
+    components.Register<CustomPlugins::AdsAndAnalytics::OrvexAds::Scripts::AmplitudeAnalyticsManager, AnalyticsManager>(
+        "CustomPlugins.AdsAndAnalytics.OrvexAds.Scripts.AmplitudeAnalyticsManager", "Pinfray");
+    components.Register<AppMetricaAnalyticsManager, AnalyticsManager>("Orvex.Core.Analytics.AppMetricaAnalyticsManager", "Pinfray");
+    components.Register<AppsflyerAnalyticsManager, AnalyticsManager>("Orvex.Core.Analytics.AppsflyerAnalyticsManager", "Pinfray");
+    components.Register<FacebookAnalyticsManager, AnalyticsManager>("Orvex.Core.Analytics.FacebookAnalyticsManager", "Pinfray");
+    components.Register<FacebookManager, engine::Behaviour>("Orvex.Core.Analytics.FacebookManager", "Pinfray");
+    components.Register<FacebookInstaller, engine::Behaviour>("Orvex.Core.Analytics.FacebookInstaller", "Pinfray");
+    components.Register<OrvexAdsInstaller, engine::Behaviour>("Orvex.Core.Analytics.OrvexAdsInstaller", "Pinfray");
+    AnalyticsData::RegisterType();
+
+    types.Register<FirebaseConfig>("Orvex.Core.Firebase.FirebaseConfig", "Pinfray");
+    components.Register<FirebaseManager, engine::Behaviour>("Orvex.Core.Firebase.FirebaseManager", "Pinfray");
+    components.Register<CustomFirebaseManager, FirebaseManager>("Orvex.Core.Firebase.CustomFirebaseManager", "Pinfray");
+    components.Register<FirebaseEventsHandler, engine::Behaviour>("Orvex.Core.Firebase.FirebaseEventsHandler", "Pinfray");
+    components.Register<FirebaseAnalyticsManager, AnalyticsManager>("Orvex.Core.Firebase.FirebaseAnalyticsManager", "Pinfray");
+    components.Register<FirebaseInstaller, engine::Behaviour>("Orvex.Core.Firebase.FirebaseInstaller", "Pinfray");
+    components.Register<CustomFirebaseInstaller, FirebaseInstaller>("Orvex.Core.Firebase.CustomFirebaseInstaller", "Pinfray");
+}
+
 } // namespace
 
 void RegisterGameTypes()
@@ -184,6 +225,7 @@ void RegisterGameTypes()
     RegisterModulePartTypes();
     RegisterModuleLoadingTypes();
     RegisterCoinsTypes();
+    RegisterAnalyticsTypes();
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
     RegisterGameLoopTypes();

@@ -12,7 +12,9 @@ struct AnalyticsRecord {
     std::string event;
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
 
-    // {"service":...,"event":...,"parameters":{...}} on one line, as the event log file holds it.
+    // {"service":...,"event":...,"parameters":{...}}
+    nlohmann::ordered_json ToJson() const;
+    // The same on one line, as the event log file holds it.
     std::string ToJsonLine() const;
 
     bool operator==(const AnalyticsRecord&) const = default;

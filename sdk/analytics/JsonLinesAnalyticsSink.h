@@ -1,16 +1,15 @@
 #pragma once
 
 #include "sdk/analytics/AnalyticsSink.h"
+#include "sdk/common/JsonLinesFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
 namespace sdk {
 
-// Appends one JSON line per event to the event log in the data directory. Each line is flushed
-// as it is written, so a crash loses nothing that was already sent.
+// Appends one JSON line per event to the event log in the data directory.
 class JsonLinesAnalyticsSink : public AnalyticsSink {
 public:
     static constexpr std::string_view FileName = "analytics.jsonl";
@@ -20,14 +19,12 @@ public:
 
     void LogEvent(std::string_view service, std::string_view eventName, const nlohmann::ordered_json& parameters) override;
 
-    const std::filesystem::path& Path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_file->Path(); }
 
 private:
-    JsonLinesAnalyticsSink(std::filesystem::path path, std::ofstream stream);
+    explicit JsonLinesAnalyticsSink(std::unique_ptr<JsonLinesFile> file);
 
-    std::filesystem::path m_path;
-    std::ofstream m_stream;
-    bool m_reportedWriteError = false;
+    std::unique_ptr<JsonLinesFile> m_file;
 };
 
 } // namespace sdk

@@ -1,8 +1,16 @@
 #include "sdk/attribution/AppsFlyerSdk.h"
 
+#include "sdk/analytics/AnalyticsSink.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace sdk {
+
+AppsFlyerSdk::AppsFlyerSdk(AnalyticsSink* sink)
+    : m_sink(sink)
+{
+}
 
 void AppsFlyerSdk::SetIsDebug(bool debug)
 {
@@ -29,6 +37,21 @@ void AppsFlyerSdk::StartAdRevenue(const std::vector<RevenueSource>& sources)
 void AppsFlyerSdk::SetAdRevenueDebug(bool debug)
 {
     m_calls.push_back(fmt::format("SetAdRevenueDebug({})", debug));
+}
+
+void AppsFlyerSdk::SendEvent(std::string_view eventName, const EventValues& eventValues)
+{
+    m_calls.push_back(fmt::format("SendEvent({})", eventName));
+    if (!m_sink) return;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : eventValues) values[key] = value;
+    m_sink->LogEvent(ServiceName, eventName, values);
+}
+
+void AppsFlyerSdk::AnonymizeUser(bool shouldAnonymize)
+{
+    m_calls.push_back(fmt::format("AnonymizeUser({})", shouldAnonymize));
+    m_anonymized = shouldAnonymize;
 }
 
 } // namespace sdk

@@ -19,7 +19,9 @@ public:
     template <class TComponent, class... TInterfaces>
     static void BindPrefab(engine::DiContainer& container, std::shared_ptr<engine::Template> prefab)
     {
-        container.BindInterfacesAndSelfTo<TComponent, TInterfaces...>()
+        // Bind, not BindInterfacesAndSelfTo: the method makes the object, so the component may be
+        // known by an abstract base (one binding per template of several managers).
+        container.Bind<TComponent, TInterfaces...>()
             .FromMethod([prefab](engine::Injector& injector) -> TComponent* {
                 engine::SceneObject* instance = prefab ? prefab->Instantiate(injector.Container()) : nullptr;
                 TComponent* component = instance ? instance->GetComponentInChildren<TComponent>(true) : nullptr;

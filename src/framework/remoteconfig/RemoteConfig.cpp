@@ -1,8 +1,24 @@
 #include "framework/remoteconfig/RemoteConfig.h"
 
+#include "framework/remoteconfig/LiveRemoteConfigs.h"
 #include "framework/remoteconfig/RemoteConfigExtensions.h"
 
 namespace Orvex::Core::RemoteConfigs {
+
+RemoteConfig::RemoteConfig()
+{
+    LiveRemoteConfigs::Add(*this);
+}
+
+RemoteConfig::RemoteConfig(const RemoteConfig&)
+{
+    LiveRemoteConfigs::Add(*this);
+}
+
+RemoteConfig::~RemoteConfig()
+{
+    LiveRemoteConfigs::Remove(*this);
+}
 
 std::string RemoteConfig::GetConfigJson()
 {

@@ -11,7 +11,8 @@ class RemoteFieldList;
 // fields from fetched text at start-up.
 class RemoteConfig {
 public:
-    virtual ~RemoteConfig() = default;
+    // Listed in LiveRemoteConfigs while alive.
+    virtual ~RemoteConfig();
 
     // Every field of the runtime type that carries a remote key, base classes' included; build
     // it once with RemoteFieldTable.
@@ -23,7 +24,9 @@ public:
     bool SetJsonToConfig(std::string_view fieldName, std::string_view value);
 
 protected:
-    RemoteConfig() = default;
+    RemoteConfig();
+    RemoteConfig(const RemoteConfig&);
+    RemoteConfig& operator=(const RemoteConfig&) = default;
 };
 
 } // namespace Orvex::Core::RemoteConfigs

@@ -19,4 +19,9 @@ std::string ToText(const AnalyticsValue& value)
         value);
 }
 
+std::string ToSdkText(const AnalyticsValue& value)
+{
+    return std::holds_alternative<std::monostate>(value) ? std::string("NULL") : ToText(value);
+}
+
 } // namespace Orvex::Core::Analytics

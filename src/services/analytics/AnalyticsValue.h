@@ -13,5 +13,7 @@ using AnalyticsValue =
 
 // The value as log lines show it: decimal numbers, True or False, nothing as empty text.
 std::string ToText(const AnalyticsValue& value);
+// The value as a text parameter of an SDK: as ToText, but nothing as "NULL".
+std::string ToSdkText(const AnalyticsValue& value);
 
 } // namespace Orvex::Core::Analytics

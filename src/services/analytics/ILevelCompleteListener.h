@@ -2,7 +2,7 @@
 
 namespace Orvex::Core::Analytics {
 
-// Told the number of each level the player completes; drives the milestone events.
+// Told the 1-based number of each level the player completes; drives the milestone events.
 class ILevelCompleteListener {
 public:
     virtual ~ILevelCompleteListener() = default;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Orvex::Core::Analytics {
 
@@ -14,6 +15,11 @@ OrvexAdsAnalytics& OrvexAdsAnalytics::Instance()
 {
     static OrvexAdsAnalytics s_instance;
     return s_instance;
+}
+
+OrvexAdsAnalytics::~OrvexAdsAnalytics()
+{
+    for (AnalyticsManager* manager : std::exchange(m_managers, {})) manager->ForgetHub(*this);
 }
 
 void OrvexAdsAnalytics::Inject(engine::Injector& injector)

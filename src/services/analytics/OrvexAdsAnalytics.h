@@ -19,6 +19,12 @@ public:
     // The game's one hub, made on first use and kept until the process ends.
     static OrvexAdsAnalytics& Instance();
 
+    OrvexAdsAnalytics() = default;
+    // A hub that goes before its managers (a test's own) leaves them without one.
+    ~OrvexAdsAnalytics() override;
+    OrvexAdsAnalytics(const OrvexAdsAnalytics&) = delete;
+    OrvexAdsAnalytics& operator=(const OrvexAdsAnalytics&) = delete;
+
     // Takes a bound AnalyticsStatus when there is one.
     void Inject(engine::Injector& injector);
 

@@ -3,28 +3,41 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/OrvexAdsAnalytics.h"
-#include "services/analytics/SdkAnalyticsManager.h"
+#include "services/analytics/UAEventsController.h"
+#include "services/analytics/UAEventsWaiter.h"
 
-#include "engine/di/DiContainer.h"
-
-#include <utility>
+#include "engine/assets/AssetStore.h"
 
 namespace Orvex::Core::Analytics {
-
-OrvexAdsInstaller::OrvexAdsInstaller(std::vector<AnalyticsType> services, OrvexAdsAnalytics& hub)
-    : m_services(std::move(services))
-    , m_hub(&hub)
-{
-}
 
 void OrvexAdsInstaller::InstallBindings()
 {
     engine::DiContainer& container = Container();
+    if (m_enableUaEvents) {
+        container.BindInterfacesAndSelfTo<UAEventsController, ILevelCompleteListener>()
+            .AsCached()
+            .NonLazy();
+        container.Bind<Orvex::Modules::Core::Loading::IWaiter>().To<UAEventsWaiter>().AsCached();
+    }
+    BindHub(container, OrvexAdsAnalytics::Instance());
+    const auto& store = engine::Engine::Current().Extension<engine::AssetStore>();
+    for (const std::string& prefab : m_analyticsPrefabs)
+        BindPrefab<AnalyticsManager>(store.LoadResource<engine::Template>(prefab));
+}
+
+void OrvexAdsInstaller::BindHub(engine::DiContainer& container, OrvexAdsAnalytics& hub)
+{
     container.Unbind<IAnalytics>();
-    container.Bind<IAnalytics, OrvexAdsAnalytics>().FromInstance(m_hub);
-    container.QueueForInject(*m_hub);
-    for (const AnalyticsType service : m_services)
-        container.Bind<AnalyticsManager>().To<SdkAnalyticsManager>(service).AsCached().NonLazy();
+    container.Bind<IAnalytics, OrvexAdsAnalytics>().FromInstance(&hub);
+    container.QueueForInject(hub);
+}
+
+const engine::FieldTable<OrvexAdsInstaller>& OrvexAdsInstaller::Fields()
+{
+    static const auto table = engine::FieldTable<OrvexAdsInstaller>{}
+                                  .Add("m_enableUaEvents", &OrvexAdsInstaller::m_enableUaEvents)
+                                  .Add("m_analyticsPrefabs", &OrvexAdsInstaller::m_analyticsPrefabs);
+    return table;
 }
 
 } // namespace Orvex::Core::Analytics

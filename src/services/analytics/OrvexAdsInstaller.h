@@ -1,32 +1,35 @@
 #pragma once
 
-#include "services/analytics/AnalyticsType.h"
-#include "services/analytics/OrvexAdsAnalytics.h"
+#include "framework/installers/PrefabInstaller.h"
+#include "framework/loading/IOrder.h"
 
-#include "engine/di/Installer.h"
+#include "engine/serialization/FieldTable.h"
 
+#include <string>
 #include <vector>
 
 namespace Orvex::Core::Analytics {
 
-// Puts the analytics hub in place of the default analytics service and creates one manager
-// per receiving service, each writing to the bound sdk::AnalyticsSink.
-class OrvexAdsInstaller : public engine::Installer {
-public:
-    // The services that get a manager here, in registration order; Firebase has its own installer.
-    // The hub is the process's own unless one is given.
-    explicit OrvexAdsInstaller(std::vector<AnalyticsType> services = {AnalyticsType::Amplitude, AnalyticsType::AppMetrica,
-                                   AnalyticsType::Appsflyer, AnalyticsType::Facebook},
-        OrvexAdsAnalytics& hub = OrvexAdsAnalytics::Instance());
+class OrvexAdsAnalytics;
 
+// Puts the analytics hub in place of the silent default, binds the user-acquisition milestones
+// with their start-up step, and makes one service manager from each template (named as
+// built-in resources). Firebase's manager comes from its own installer.
+class OrvexAdsInstaller : public Orvex::Core::Installers::PrefabInstaller, public virtual Orvex::Core::IOrder {
+public:
     // Among the first global installers, after the core ones.
-    int Order() const { return -100; }
+    int Order() const override { return -100; }
 
     void InstallBindings() override;
 
+    // Binds the hub in place of the bound analytics service; the process's one unless given.
+    static void BindHub(engine::DiContainer& container, OrvexAdsAnalytics& hub);
+
+    static const engine::FieldTable<OrvexAdsInstaller>& Fields();
+
 private:
-    std::vector<AnalyticsType> m_services;
-    OrvexAdsAnalytics* m_hub;
+    bool m_enableUaEvents = true;
+    std::vector<std::string> m_analyticsPrefabs;
 };
 
 } // namespace Orvex::Core::Analytics

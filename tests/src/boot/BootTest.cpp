@@ -11,6 +11,8 @@
 #include "modules/proxy/OrvexAdsProxy.h"
 #include "modules/proxy/OrvexAnalyticsProxy.h"
 #include "modules/rewards/RewardsResourcesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/OrvexAdsAnalytics.h"
 #include "modules/core/ModulesContainer.h"
 #include "modules/core/ModulesController.h"
 #include "modules/model/common/DataModel.h"
@@ -39,6 +41,8 @@
 
 using namespace Orvex::Modules::Core::Loading;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -102,12 +106,24 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAdsProxy*>(container.Resolve<Orvex::Core::Ads::IAds>()), nullptr);
     EXPECT_NE(dynamic_cast<Orvex::Modules::Core::Proxy::OrvexAnalyticsProxy*>(container.Resolve<Orvex::Core::Analytics::IAnalytics>()), nullptr);
 
+    // The analytics installers: the process's hub, a manager per service, and the milestones and
+    // remote configuration among the start-up steps.
+    EXPECT_EQ(container.Resolve<Orvex::Core::Analytics::OrvexAdsAnalytics>(), &Orvex::Core::Analytics::OrvexAdsAnalytics::Instance());
+    std::vector<std::string> managers;
+    for (auto* manager : container.ResolveAll<Orvex::Core::Analytics::AnalyticsManager>())
+        managers.emplace_back(Orvex::Core::Analytics::ServiceName(manager->AnalyticsType()));
+    EXPECT_THAT(managers, ElementsAre("amplitude", "appmetrica", "appsflyer", "facebook", "firebase"));
+    std::vector<int> waiters;
+    for (auto* waiter : container.ResolveAll<IWaiter>()) waiters.push_back(waiter->Order());
+    EXPECT_THAT(waiters, UnorderedElementsAre(-100, -60, -45, -40));
+
     EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
     EXPECT_EQ(engine.Time().VSyncCount(), 0);
     EXPECT_EQ(application.Language(), "en");
     // Every data model was loaded: a fresh profile is written with its defaults.
     EXPECT_FALSE(store.GetString("Modules.Core.Modules.Scripts.Model.User.User").empty());
-    EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
+    // Without a Firebase SDK, as in the editor, remote config is off: no update, so no issue line.
+    EXPECT_THAT(log.Messages(engine::Log::Level::Error), IsEmpty());
 }
 
 // Leaves start-up without sub-loaders, as a game without modules would be.
@@ -116,13 +132,14 @@ public:
     void InstallBindings() override { Container().Unbind<IAppSubLoader>(); }
 };
 
-// Leaves out the installers of the device services, whose start-up steps take a frame each.
+// Leaves out the installers of the services, whose start-up steps take a frame each.
 void LeaveOutStartUpSteps()
 {
     engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
         std::erase_if(context.TemplateInstallers(), [](const auto& installer) {
             const std::string& name = installer->Name();
-            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller";
+            return name == "IpApiInstaller" || name == "IdfaInstaller" || name == "MoPubInstaller" || name == "OrvexAdsInstaller" ||
+                name == "CustomFirebaseInstaller";
         });
     });
 }

@@ -28,6 +28,8 @@ const std::filesystem::path Root = ContentFolder::Default();
 const std::filesystem::path Resources = Root / AssetStore::ResourcesFolder;
 const std::filesystem::path Translations = Root / "localization";
 const std::filesystem::path Animators = Root / AnimatorControllers::Folder;
+// Files the command line reads (remote-config and ad scenarios), not the game.
+const std::filesystem::path Scenarios = Root / "scenarios";
 
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder)
 {
@@ -113,7 +115,7 @@ TEST_F(ContentFolderTest, EveryOtherFileIsInTheCatalogue)
     for (const std::filesystem::path& file : FilesUnder(Root)) {
         const std::string relative = Relative(file, Root);
         const bool loadedByName = relative == AssetCatalogue::FileName || IsUnder(file, Resources) ||
-            IsUnder(file, Translations) || IsUnder(file, Animators) || IsUnder(file, Root / "scenarios");
+            IsUnder(file, Translations) || IsUnder(file, Animators) || IsUnder(file, Scenarios);
         EXPECT_TRUE(loadedByName || listed.contains(relative)) << relative << " is not listed in " << AssetCatalogue::FileName;
     }
 }

@@ -1,7 +1,7 @@
 #include "Application.h"
 #include "services/ads/AbstractAdManager.h"
 #include "services/ads/IAds.h"
-#include "services/analytics/OrvexAdsInstaller.h"
+#include "sdk/appmetrica/AppMetrica.h"
 #include "services/review/RateUsModule.h"
 #include "services/startup/ServiceWaiter.h"
 #include "tests/src/services/ads/AdManagerFixture.h"
@@ -32,21 +32,17 @@ using testing::ElementsAre;
 
 namespace {
 
-// Sends analytics to the test's journal.
+// Sends analytics to the test's journal, through the shipped AppMetrica manager.
 class JournalAnalyticsInstaller : public engine::Installer {
 public:
     explicit JournalAnalyticsInstaller(sdk::AnalyticsSink& sink)
-        : m_sink(sink)
+        : m_appMetrica(&sink)
     {
     }
-    void InstallBindings() override
-    {
-        Container().Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
-        Container().Install<Orvex::Core::Analytics::OrvexAdsInstaller>(std::vector{Orvex::Core::Analytics::AnalyticsType::Amplitude});
-    }
+    void InstallBindings() override { Container().Bind<sdk::AppMetrica>().FromInstance(&m_appMetrica); }
 
 private:
-    sdk::AnalyticsSink& m_sink;
+    sdk::AppMetrica m_appMetrica;
 };
 
 // The whole game booted with the shipped content, on a phone the test picks.

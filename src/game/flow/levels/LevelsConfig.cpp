@@ -2,6 +2,7 @@
 
 #include "framework/remoteconfig/RemoteFieldTable.h"
 #include "framework/remoteconfig/attributes/RemoteJSONField.h"
+#include "framework/remoteconfig/attributes/RemoteText.h"
 
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
@@ -21,6 +22,11 @@ public:
 
     bool TryParse(std::string_view stringValue, nlohmann::ordered_json& convertedValue) const override
     {
+        // No text is no remote value, which is not a fault of the remote catalogue.
+        if (Attributes::RemoteText::TrimWhite(stringValue).empty()) {
+            convertedValue = nullptr;
+            return false;
+        }
         if (!m_json.TryParse(stringValue, convertedValue)) {
             engine::Log::Error("LevelsConfig: the remote '{}' is not a list of levels; the catalogue stays as it is", Name());
             return false;

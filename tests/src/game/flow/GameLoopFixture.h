@@ -18,10 +18,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentFolder.h"
+#include "engine/assets/Template.h"
 #include "engine/context/ProjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/context/MonoInstaller.h"
 #include "engine/di/Installer.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -75,6 +77,7 @@ protected:
         auto& components = engine::ComponentRegistry::Global();
         components.Register<TestFightLevel, engine::Behaviour>("Tests.FightLevel", "Tests");
         components.Register<TestBonusLevel, engine::Behaviour>("Tests.BonusLevel", "Tests");
+        components.Register<DoublesInstaller, engine::Behaviour>("Tests.DoublesInstaller", "Tests");
     }
 
     GameLoopFixture()
@@ -106,7 +109,7 @@ protected:
     // Until the loading screen has gone; false when it never does.
     bool Boot()
     {
-        application.Context().ConfigInstallers().push_back(std::make_shared<DoublesInstaller>(ads, analytics));
+        InstallDoubles();
         application.Boot();
         engine.Step();
         return engine.StepUntil([&] { return Resolve<StateManagerProxy>() && IsIn("sublevel_start"); }, 2000);
@@ -159,24 +162,57 @@ protected:
     engine::Engine engine;
     Pinfray::Application application{store};
 
-    class DoublesInstaller : public engine::Installer {
+    // The doubles stand in for the ad and analytics services after every installer has run,
+    // the installer templates (which bind the real ones) included.
+    void InstallDoubles()
+    {
+        application.Context().ConfigInstallers().push_back(std::make_shared<DoublesHolder>(ads, analytics));
+        engine::ProjectContext::AddPreInstallHook([](engine::ProjectContext& context) {
+            std::string error;
+            auto doubles = engine::Template::Create(
+                {{"name", "TestDoubles"}, {"components", {{{"$type", "Tests.DoublesInstaller, Tests"}}}}}, nullptr, error);
+            ASSERT_TRUE(doubles) << error;
+            context.TemplateInstallers().push_back(std::move(doubles));
+        });
+    }
+
+    // Hands the fixture's doubles to the container, for the installer template to find.
+    class DoublesHolder : public engine::Installer {
     public:
-        DoublesInstaller(ScriptedAds& ads, RecordingAnalytics& analytics)
+        DoublesHolder(ScriptedAds& ads, RecordingAnalytics& analytics)
             : m_ads(ads)
             , m_analytics(analytics)
         {
         }
         void InstallBindings() override
         {
-            Container().Unbind<Core::Ads::IAds>();
-            Container().Bind<Core::Ads::IAds>().FromInstance(&m_ads);
-            Container().Unbind<Core::Analytics::IAnalytics>();
-            Container().Bind<Core::Analytics::IAnalytics>().FromInstance(&m_analytics);
+            Container().Bind<ScriptedAds>().FromInstance(&m_ads);
+            Container().Bind<RecordingAnalytics>().FromInstance(&m_analytics);
         }
 
     private:
         ScriptedAds& m_ads;
         RecordingAnalytics& m_analytics;
+    };
+
+    class DoublesInstaller : public engine::MonoInstaller {
+    public:
+        void Inject(engine::Injector& injector) override
+        {
+            injector.Get(m_ads);
+            injector.Get(m_analytics);
+        }
+        void InstallBindings() override
+        {
+            Container().Unbind<Core::Ads::IAds>();
+            Container().Bind<Core::Ads::IAds>().FromInstance(m_ads);
+            Container().Unbind<Core::Analytics::IAnalytics>();
+            Container().Bind<Core::Analytics::IAnalytics>().FromInstance(m_analytics);
+        }
+
+    private:
+        ScriptedAds* m_ads = nullptr;
+        RecordingAnalytics* m_analytics = nullptr;
     };
 };
 

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(GameLoopTest, TheLoadingScreenStaysUntilTheFirstSubLevelHasLoaded)
 {
-    application.Context().ConfigInstallers().push_back(std::make_shared<DoublesInstaller>(ads, analytics));
+    InstallDoubles();
     application.Boot();
     std::int64_t loadedAt = -1;
     bool preloaded = false;
@@ -269,7 +269,7 @@ TEST_F(GameLoopTest, ThePlainStatesRunTheSameRoad)
         type.replace(type.find("Custom"), 6, "");
     }
     content.Write("animators/GameLoop.json", graph);
-    application.Context().ConfigInstallers().push_back(std::make_shared<DoublesInstaller>(ads, analytics));
+    InstallDoubles();
     application.Boot();
     ASSERT_TRUE(engine.StepUntil([&] { return Resolve<StateManagerProxy>() && IsIn("menu"); }, 2000));
     ASSERT_TRUE(engine.StepUntil([&] { return Resolve<Core::UI::UIManager>()->IsShow(Game::UIPanels::MenuPanel); }, 60));

@@ -24,7 +24,9 @@ public:
 
     void CloseInterstitial() { m_interstitialClosed.Raise(); }
     void FailInterstitial() { m_interstitialShowFailed.Raise(); }
-    bool Listening() const { return !m_interstitialClosed.Empty() || !m_interstitialShowFailed.Empty(); }
+    // Whether a screen waits for the interstitial to end. Such a wait hears of a failed show as
+    // well as of a close; the milestone controller, which counts closes all run, does not.
+    bool Listening() const { return !m_interstitialShowFailed.Empty(); }
 
     AvailabilityEvent& EventRewardedVideoAvailabilityChanged() override { return m_availability; }
     AdEvent& EventRewardedVideoAdShowFailed() override { return m_unused; }

@@ -4,7 +4,6 @@
 #include "framework/ui/popups/NotificationPopupPanel.h"
 #include "modules/proxy/OrvexAdsProxy.h"
 #include "services/ads/AdEvents.h"
-#include "services/analytics/OrvexAdsInstaller.h"
 #include "services/analytics/OrvexAnalitycsDummy.h"
 
 #include "engine/core/Engine.h"
@@ -12,7 +11,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/localization/Localization.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "sdk/analytics/RecordingAnalyticsSink.h"
+#include "tests/support/AnalyticsManagers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,12 +56,12 @@ class OrvexAdsProxyTest : public ::testing::Test {
 protected:
     OrvexAdsProxyTest()
     {
-        container.Bind<sdk::AnalyticsSink>().FromInstance(&sink);
         container.Bind<IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
-        container.Install<OrvexAdsInstaller>(std::vector{AnalyticsType::Facebook});
+        analytics.Install(container);
         container.Bind<IAds>().FromInstance(&service);
         container.Decorate<IAds>().With<OrvexAdsProxy>();
         container.Start();
+        analytics.Start();
         ads = container.Resolve<IAds>();
     }
 
@@ -82,7 +81,8 @@ protected:
     }
 
     engine::Engine engine;
-    sdk::RecordingAnalyticsSink sink;
+    Pinfray::testing::RecordedAnalytics analytics;
+    sdk::RecordingAnalyticsSink& sink = analytics.sink;
     ScriptedAds service;
     engine::DiContainer container;
     IAds* ads = nullptr;
@@ -131,9 +131,8 @@ protected:
     {
         if (translated) engine::testing::WriteFile(tables / "en.json", R"({"error_try_again_notification": "No video now, try later"})");
         Boot();
-        container->Bind<sdk::AnalyticsSink>().FromInstance(&sink);
         container->Bind<IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
-        container->Install<OrvexAdsInstaller>(std::vector{AnalyticsType::Facebook});
+        analytics.Install(*container);
         if (translated) {
             localization = std::make_unique<engine::Localization>(store, tables.Path(), "en");
             container->Bind<engine::Localization>().FromInstance(localization.get());
@@ -154,7 +153,7 @@ protected:
     engine::testing::ScratchDirectory tables;
     engine::MemoryKeyValueStore store;
     std::unique_ptr<engine::Localization> localization;
-    sdk::RecordingAnalyticsSink sink;
+    Pinfray::testing::RecordedAnalytics analytics;
     ScriptedAds service;
 };
 

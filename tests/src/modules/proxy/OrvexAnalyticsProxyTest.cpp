@@ -1,11 +1,10 @@
 #include "modules/proxy/OrvexAnalyticsProxy.h"
-#include "services/analytics/OrvexAdsInstaller.h"
 #include "services/analytics/OrvexAnalitycsDummy.h"
+#include "tests/support/AnalyticsManagers.h"
 
 #include "engine/core/Engine.h"
 #include "engine/di/DecoratorBuilder.h"
 #include "engine/di/DiContainer.h"
-#include "sdk/analytics/RecordingAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +17,16 @@ class OrvexAnalyticsProxyTest : public ::testing::Test {
 protected:
     OrvexAnalyticsProxyTest()
     {
-        container.Bind<sdk::AnalyticsSink>().FromInstance(&sink);
         container.Bind<IAnalytics>().To<Modules::Core::Scripts::OrvexAnalitycsDummy>().AsCached();
-        container.Install<OrvexAdsInstaller>(std::vector{AnalyticsType::Facebook});
+        analytics.Install(container);
         container.Decorate<IAnalytics>().With<OrvexAnalyticsProxy>();
         container.Start();
+        analytics.Start();
     }
 
     engine::Engine engine;
-    sdk::RecordingAnalyticsSink sink;
+    Pinfray::testing::RecordedAnalytics analytics;
+    sdk::RecordingAnalyticsSink& sink = analytics.sink;
     engine::DiContainer container;
 };
 
@@ -38,10 +38,10 @@ TEST_F(OrvexAnalyticsProxyTest, EveryEventWithDefaultsCarriesWholeSecondsInGame)
 
     engine.Time().SetTimeScale(0.0f);
     engine.StepFrames(150); // 2.5 s of real time
-    analytics->CustomEvent("level_start", {}, AnalyticsType::Facebook, true);
+    analytics->CustomEvent("level_start", {}, AnalyticsType::AppMetrica, true);
     AnalyticsParameters own;
     own.Add("secs_in_game_extra", 1);
-    analytics->CustomEvent("no_defaults", own, AnalyticsType::Facebook, false);
+    analytics->CustomEvent("no_defaults", own, AnalyticsType::AppMetrica, false);
 
     ASSERT_EQ(sink.Records().size(), 2u);
     EXPECT_EQ(sink.Records()[0].parameters.at("secs_in_game"), 2);

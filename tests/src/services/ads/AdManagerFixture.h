@@ -3,7 +3,7 @@
 #include "FakeAdManager.h"
 
 #include "services/ads/IAds.h"
-#include "services/analytics/OrvexAdsInstaller.h"
+#include "tests/support/AnalyticsManagers.h"
 
 #include "sdk/analytics/AnalyticsSink.h"
 
@@ -86,20 +86,19 @@ class AdManagerFixture : public AdJournalTest {
 protected:
     AdManagerFixture()
     {
-        m_container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
         // One service is enough to see each event once; routing by mask is the hub's own test.
-        m_container.Install<Analytics::OrvexAdsInstaller>(std::vector{Analytics::AnalyticsType::Amplitude}, m_hub);
+        m_analytics.Install(m_container);
         m_container.Bind<AbstractAdConfig>().FromInstance(&m_config);
         m_container.Bind<IAds, FakeAdManager>().To<FakeAdManager>().AsCached();
         m_container.Start();
+        m_analytics.Start();
         m_ads = m_container.Resolve<FakeAdManager>();
         m_ads->journal = &m_journal;
         JournalEvents(*m_ads);
     }
 
     JournalAnalyticsSink m_sink{m_journal};
-    // The test's own hub: the process-wide one would keep a test's fillers for the next.
-    Analytics::OrvexAdsAnalytics m_hub;
+    Pinfray::testing::SinkAnalytics m_analytics{m_sink};
     TestAdConfig m_config;
     engine::DiContainer m_container;
     FakeAdManager* m_ads = nullptr;

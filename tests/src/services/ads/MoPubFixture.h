@@ -33,8 +33,7 @@ protected:
     // Builds the container; a test sets the scenario and the geo address first.
     void Start()
     {
-        m_container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
-        m_container.Install<Analytics::OrvexAdsInstaller>(std::vector{Analytics::AnalyticsType::Amplitude, Analytics::AnalyticsType::Firebase});
+        m_analytics.Install(m_container);
         m_container.Bind<engine::IKeyValueStore>().FromInstance(&m_store);
         m_container.Bind<sdk::MoPubSdk>().FromInstance(&m_sdk);
         m_container.Bind<Privacy::IpApiConfig>().FromInstance(&m_geoConfig);
@@ -42,6 +41,7 @@ protected:
         m_container.Bind<AbstractAdConfig>().FromInstance(&m_config);
         m_container.Bind<IAds, AbstractAdManager, MoPubAdManager>().To<MoPubAdManager>().AsCached().NonLazy();
         m_container.Start();
+        m_analytics.Start();
         m_ads = m_container.Resolve<MoPubAdManager>();
         JournalEvents(*m_ads);
     }
@@ -62,6 +62,7 @@ protected:
     }
 
     JournalAnalyticsSink m_sink{m_journal};
+    Pinfray::testing::SinkAnalytics m_analytics{m_sink};
     engine::MemoryKeyValueStore m_store;
     sdk::MoPubSdk m_sdk;
     Privacy::IpApiConfig m_geoConfig;

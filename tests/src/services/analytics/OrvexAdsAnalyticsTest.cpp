@@ -1,11 +1,14 @@
+#include "services/analytics/AnalyticsJson.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/OrvexAdsAnalytics.h"
 #include "services/analytics/OrvexAdsInstaller.h"
 #include "services/analytics/OrvexAnalitycsDummy.h"
+#include "tests/support/AnalyticsManagers.h"
 
 #include "sdk/analytics/RecordingAnalyticsSink.h"
 
+#include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/LogCapture.h"
 
@@ -33,18 +36,43 @@ using testing::IsEmpty;
 
 namespace {
 
+// A service whose SDK is the sink: each event becomes one record under the service's name.
+class SinkManager : public AnalyticsManager {
+public:
+    void Inject(engine::Injector& injector) override
+    {
+        AnalyticsManager::Inject(injector);
+        injector.Get(m_sink);
+    }
+    Orvex::Core::Analytics::AnalyticsType AnalyticsType() const override { return service; }
+    bool IsInitialized() const override { return true; }
+
+    Orvex::Core::Analytics::AnalyticsType service = Orvex::Core::Analytics::AnalyticsType::Amplitude;
+
+protected:
+    void SendEvent(const std::string& customEvent, const AnalyticsParameters& customEventParams) override
+    {
+        m_sink->LogEvent(ServiceName(service), customEvent, Orvex::Core::Analytics::ToJson(customEventParams));
+    }
+
+private:
+    sdk::AnalyticsSink* m_sink = nullptr;
+};
+
 // The global container as the game builds it: the core installer's silent default first,
-// then the analytics installer with a manager for every service.
+// then the hub with a manager for every service.
 class OrvexAdsAnalyticsTest : public testing::Test {
 protected:
     OrvexAdsAnalyticsTest()
     {
         m_container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
         m_container.Bind<IAnalytics>().To<OrvexAnalitycsDummy>().AsCached();
-        m_container.Install<OrvexAdsInstaller>(std::vector{AnalyticsType::Facebook, AnalyticsType::AppMetrica,
-                                                   AnalyticsType::Firebase, AnalyticsType::Appsflyer, AnalyticsType::Amplitude},
-            m_hub);
+        OrvexAdsInstaller::BindHub(m_container, m_hub);
         m_container.Start();
+        for (const AnalyticsType service : {AnalyticsType::Facebook, AnalyticsType::AppMetrica, AnalyticsType::Firebase,
+                 AnalyticsType::Appsflyer, AnalyticsType::Amplitude}) {
+            Pinfray::testing::MakeManager<SinkManager>(m_container)->service = service;
+        }
         m_analytics = m_container.Resolve<IAnalytics>();
     }
 
@@ -68,6 +96,7 @@ protected:
         });
     }
 
+    engine::Engine m_engine;
     sdk::RecordingAnalyticsSink m_sink;
     // A hub of the test's own: the process-wide one would carry fillers and statuses between tests.
     OrvexAdsAnalytics m_hub;
@@ -101,6 +130,7 @@ public:
     {
         return Orvex::Core::Analytics::AnalyticsType::Amplitude;
     }
+    bool IsInitialized() const override { return true; }
     void OnShareAnalyticsDataValueSet(AnalyticsStatus status) override
     {
         AnalyticsManager::OnShareAnalyticsDataValueSet(status);
@@ -130,18 +160,6 @@ INSTANTIATE_TEST_SUITE_P(Masks, MaskRoutingTest, testing::ValuesIn(MaskCases),
 TEST_F(OrvexAdsAnalyticsTest, TheInstallerReplacesTheSilentDefault)
 {
     EXPECT_EQ(m_analytics, &m_hub);
-}
-
-TEST(OrvexAdsAnalyticsInstanceTest, EveryContainerGetsTheOneHubOfTheProcess)
-{
-    engine::DiContainer first;
-    engine::DiContainer second;
-    for (engine::DiContainer* container : {&first, &second}) {
-        container->Install<OrvexAdsInstaller>(std::vector<AnalyticsType>{});
-        container->Start();
-    }
-    EXPECT_EQ(first.Resolve<IAnalytics>(), &OrvexAdsAnalytics::Instance());
-    EXPECT_EQ(second.Resolve<IAnalytics>(), &OrvexAdsAnalytics::Instance());
 }
 
 TEST_F(OrvexAdsAnalyticsTest, DefaultParametersFollowTheCallersOwnInFillerOrderWithTheirKinds)
@@ -220,14 +238,16 @@ TEST_F(OrvexAdsAnalyticsTest, EachSentEventIsLoggedWithItsService)
 
 TEST(OrvexAdsAnalyticsStatusTest, DisabledSharingStopsEventsUntilAnotherStatusAndLateManagersTakeIt)
 {
-    OrvexAdsAnalytics hub;
+    engine::Engine engine;
     StatusManager early;
+    StatusManager late;
+    // Registered by hand, the managers stay on the list: the hub goes first.
+    OrvexAdsAnalytics hub;
     hub.RegisterAnalyticsManager(early);
     EXPECT_THAT(early.statuses, IsEmpty());
 
     hub.OnShareAnalyticsDataValueSet(AnalyticsStatus::Disabled);
     hub.CustomEvent("dropped");
-    StatusManager late;
     hub.RegisterAnalyticsManager(late);
     hub.OnShareAnalyticsDataValueSet(AnalyticsStatus::Awaiting);
     hub.CustomEvent("sent");

@@ -24,17 +24,18 @@ protected:
     IdfaTest()
     {
         engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-        m_container.Bind<sdk::AnalyticsSink>().FromInstance(&m_sink);
-        m_container.Install<Orvex::Core::Analytics::OrvexAdsInstaller>(std::vector{Orvex::Core::Analytics::AnalyticsType::Amplitude});
+        m_analytics.Install(m_container);
         m_container.Bind<engine::IKeyValueStore>().FromInstance(&m_store);
         m_container.Bind<sdk::TrackingConsentDialog>().FromInstance(&m_dialog);
         m_container.Bind<IdfaController>().AsSingle();
         m_container.Start();
+        m_analytics.Start();
         m_controller = m_container.Resolve<IdfaController>();
     }
     ~IdfaTest() override { engine::Device::Reset(); }
 
     Orvex::Core::Ads::testing::JournalAnalyticsSink m_sink{m_journal};
+    Pinfray::testing::SinkAnalytics m_analytics{m_sink};
     engine::MemoryKeyValueStore m_store;
     sdk::TrackingConsentDialog m_dialog;
     engine::DiContainer m_container;

@@ -63,6 +63,10 @@ TEST_F(LevelsConfigTest, ARemoteListThatLeavesNothingToPlayIsRefusedAndTheCatalo
         ASSERT_EQ(catalogue->Levels.size(), 2u) << c.text;
         EXPECT_EQ(catalogue->Levels[1].SubLevels, (std::vector<std::string>{"L1_a", "L1_b"}));
     }
+    // A key the remote does not set comes as no text: nothing to apply, and nothing wrong.
+    log.Clear();
+    EXPECT_FALSE(catalogue->SetJsonToConfig(LevelsConfig::LevelsRemoteKey, ""));
+    EXPECT_TRUE(log.Messages(Level::Error).empty());
 
     ASSERT_TRUE(catalogue->SetJsonToConfig(LevelsConfig::LevelsRemoteKey, R"([{"level_id": "A", "sublevel_ids": ["a1", "a2"]}])"));
     ASSERT_EQ(catalogue->Levels.size(), 1u);
