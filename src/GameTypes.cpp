@@ -21,6 +21,7 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/data/GameDataModel.h"
 
@@ -228,6 +229,7 @@ void RegisterGameTypes()
     RegisterAnalyticsTypes();
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
+    Game::RegisterFighterTypes();
     RegisterGameLoopTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }

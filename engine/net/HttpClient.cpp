@@ -26,6 +26,13 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* bo
     return size * count;
 }
 
+HttpResponse Failure(std::string why)
+{
+    HttpResponse response;
+    response.error = std::move(why);
+    return response;
+}
+
 } // namespace
 
 struct HttpClient::Request {
@@ -127,10 +134,10 @@ void HttpClient::Poll()
         // Never in the frame that asked: an answer always comes on a later frame.
         if (request->frame < frame && !request->result) {
             if (request->url.empty()) {
-                request->result = HttpResponse{.error = "no address to request"};
+                request->result = Failure("no address to request");
             } else if (now >= request->deadline) {
                 Release(*request);
-                request->result = HttpResponse{.error = "timed out"};
+                request->result = Failure("timed out");
             }
         }
         (request->result && request->frame < frame ? finished : pending).push_back(std::move(request));

@@ -22,7 +22,9 @@ void ParticleSystem::Start()
 
 void ParticleSystem::Play()
 {
-    if (!m_playing) Restart();
+    // After Simulate the effect plays on from where the simulation left it, recoloured particles included.
+    if (!m_playing && !m_simulated) Restart();
+    m_simulated = false;
     m_playing = true;
     ++m_playCount;
     Advance(0.0f);
@@ -44,6 +46,7 @@ void ParticleSystem::Simulate(float seconds)
     Restart();
     m_playing = false;
     Advance(std::max(seconds, 0.0f));
+    m_simulated = true;
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& particles)
@@ -95,6 +98,30 @@ void ParticleSystem::Emit(int count)
         particle.remainingLifetime = random.Range(m_main.startLifetimeMin, m_main.startLifetimeMax);
         m_particles.push_back(particle);
     }
+}
+
+const FieldTable<ParticleSystem::MainModule>& ParticleSystem::MainModule::Fields()
+{
+    static const auto table = FieldTable<MainModule>{}
+                                  .Add("duration", &MainModule::duration)
+                                  .Add("loop", &MainModule::loop)
+                                  .Add("startLifetimeMin", &MainModule::startLifetimeMin)
+                                  .Add("startLifetimeMax", &MainModule::startLifetimeMax)
+                                  .Add("playOnAwake", &MainModule::playOnAwake)
+                                  .Add("maxParticles", &MainModule::maxParticles);
+    return table;
+}
+
+const FieldTable<ParticleSystem::Burst>& ParticleSystem::Burst::Fields()
+{
+    static const auto table = FieldTable<Burst>{}.Add("time", &Burst::time).Add("count", &Burst::count);
+    return table;
+}
+
+const FieldTable<ParticleSystem>& ParticleSystem::Fields()
+{
+    static const auto table = FieldTable<ParticleSystem>{}.Add("m_Main", &ParticleSystem::m_main).Add("m_Bursts", &ParticleSystem::m_bursts);
+    return table;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/serialization/FieldTable.h"
 
 #include <glm/glm.hpp>
 
@@ -39,10 +40,14 @@ public:
         float startLifetimeMax = 5.0f;
         bool playOnAwake = true;
         int maxParticles = 1000;
+
+        static const FieldTable<MainModule>& Fields();
     };
     struct Burst {
         float time = 0.0f;
         int count = 30;
+
+        static const FieldTable<Burst>& Fields();
     };
     enum class ShapeType { Sphere, Mesh };
     struct ShapeModule {
@@ -61,7 +66,7 @@ public:
     void Play();
     void Stop();
     void Clear();
-    // Starts over and runs `seconds` at once, without playing afterwards.
+    // Starts over and runs `seconds` at once, without playing afterwards; Play then goes on from there.
     void Simulate(float seconds);
     bool IsPlaying() const { return m_playing; }
     int PlayCount() const { return m_playCount; }
@@ -69,6 +74,9 @@ public:
     const std::vector<Particle>& Particles() const { return m_particles; }
     // Replaces the particles, at most as many as there are now.
     void SetParticles(const std::vector<Particle>& particles);
+
+    // The main module and the bursts are authored; the shape is set by code.
+    static const FieldTable<ParticleSystem>& Fields();
 
 protected:
     void Start() override;
@@ -86,6 +94,7 @@ private:
     std::vector<bool> m_burstsDone;
     float m_time = 0.0f;
     bool m_playing = false;
+    bool m_simulated = false;
     int m_playCount = 0;
 };
 

@@ -64,12 +64,13 @@ std::string Steady(const std::string& transcript, const std::filesystem::path& d
     return std::regex_replace(text, std::regex(R"(in [0-9.]+ ms)"), "in <wall> ms");
 }
 
+// The stored records, with the launch dates the analytics keep (taken from the wall clock) masked.
 std::string StoredRecords(const std::filesystem::path& file)
 {
     const auto store = engine::SqliteKeyValueStore::Open(file);
     std::string dump;
     for (const std::string& key : store->Keys()) dump += "== " + key + "\n" + store->GetAsText(key).value_or("") + "\n";
-    return dump;
+    return std::regex_replace(dump, std::regex(R"("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.]+[^"]*")"), "\"<wall date>\"");
 }
 
 class GoldenPlayTest : public ::testing::Test {

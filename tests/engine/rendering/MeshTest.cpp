@@ -152,6 +152,8 @@ TEST_F(MeshTest, ParticlesBurstOnTheirMeshAndCountPlays)
     EXPECT_EQ(effect->Particles().front().startColor, (Color32{255, 0, 0, 255}));
 
     effect->Play();
+    EXPECT_EQ(effect->ParticleCount(), 40) << "plays on from the simulation, bursting no more at its start";
+    EXPECT_EQ(effect->Particles().front().startColor, (Color32{255, 0, 0, 255}));
     engine.StepFrames(70); // a little over its one second
     EXPECT_EQ(effect->PlayCount(), 1);
     EXPECT_FALSE(effect->IsPlaying());

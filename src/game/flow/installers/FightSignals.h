@@ -16,7 +16,7 @@ struct DummySignalData {
 
 } // namespace Game
 
-namespace Orvex::Modules::Shop {
+namespace Game {
 class WeaponSetItem;
 }
 
@@ -33,6 +33,6 @@ inline constexpr const char* CatapultPower = "CatapultPower";                   
 
 // The killed fighter, alive while the signal is delivered.
 using PersonKilledPayload = PersonBase*;
-using OnSelectedPayload = std::shared_ptr<Orvex::Modules::Shop::WeaponSetItem>;
+using OnSelectedPayload = std::shared_ptr<Game::WeaponSetItem>;
 
 } // namespace Game::FightSignals

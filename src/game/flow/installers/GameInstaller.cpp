@@ -1,5 +1,6 @@
 #include "game/flow/installers/GameInstaller.h"
 
+#include "game/fighters/Player.h"
 #include "game/flow/installers/FightSignals.h"
 
 #include "engine/di/SignalBus.h"
@@ -11,6 +12,7 @@ void GameInstaller::InstallBindings()
     ConfigsInstaller::InstallBindings();
     // A container of configs alone (a tool's) has no signal bus, and needs none.
     if (auto* signalBus = Container().TryResolve<engine::SignalBus>()) DeclareSignals(*signalBus);
+    if (m_playerPrefabReference.IsValid()) BindLoadedTemplateComponent<Player>(Container(), m_playerPrefabReference);
 }
 
 void GameInstaller::DeclareSignals(engine::SignalBus& signalBus)

@@ -1,0 +1,78 @@
+#include "game/fighters/FighterTypes.h"
+
+#include "features/shop/configs/PersonSkinShopItemConfig.h"
+#include "features/shop/configs/ShopItems.h"
+#include "features/shop/configs/WeaponSetShopItemConfig.h"
+#include "game/fighters/Enemy.h"
+#include "game/fighters/Player.h"
+#include "game/fighters/items/ShieldController.h"
+#include "game/fighters/items/WeaponController.h"
+#include "game/fighters/movement/PersonConfig.h"
+#include "game/fighters/movement/PersonMovement.h"
+#include "game/fighters/posing/DummyController.h"
+#include "game/fighters/posing/DummyManager.h"
+#include "game/fighters/posing/DummyPositionStorage.h"
+#include "game/fighters/posing/IKController.h"
+#include "game/fighters/skins/BonesDuplicator.h"
+#include "game/fighters/skins/CollisionDetector.h"
+#include "game/fighters/skins/ExplosionEffects.h"
+#include "game/fighters/skins/PersonMesh.h"
+#include "game/fighters/skins/RandomAnimation.h"
+#include "game/fighters/skins/ShapeMeshController.h"
+#include "game/fighters/skins/StickFigureSkin.h"
+
+#include "modules/model/item/Item.h"
+
+#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Layers.h"
+#include "engine/serialization/TypeRegistry.h"
+
+namespace Game {
+
+void RegisterFighterTypes()
+{
+    engine::Layers::Define(FightLayers::Voxel, "Voxel");
+    engine::Layers::Define(FightLayers::Dummy, "Dummy");
+
+    auto& types = engine::TypeRegistry::Global();
+    auto& components = engine::ComponentRegistry::Global();
+    using Orvex::Modules::Shop::Configs::AbstractShopItemConfig;
+    types.Register<AbstractShopItemConfig, Orvex::Modules::Rewards::RewardConfig>("Orvex.Modules.Shop.Configs.AbstractShopItemConfig", "Pinfray");
+    types.Register<PersonSkinShopItemConfig, AbstractShopItemConfig>("Game.PersonSkinShopItemConfig", "Pinfray");
+    types.Register<WeaponSetShopItemConfig, AbstractShopItemConfig>("Game.WeaponSetShopItemConfig", "Pinfray");
+    using ::Modules::Core::Modules::Scripts::Model::Item::Item;
+    types.Register<PersonSkinItem, Item>("Game.PersonSkinItem", "Pinfray");
+    types.Register<WeaponSetItem, Item>("Game.WeaponSetItem", "Pinfray");
+    types.Register<WeaponSet>("Game.WeaponSet", "Pinfray");
+    types.Register<PersonConfig, Orvex::Core::Configs::IConfigAsset>("Game.PersonConfig", "Pinfray");
+
+    types.Register<PersonBase, engine::Behaviour>("Game.PersonBase", "Pinfray");
+    components.Register<Player, PersonBase>("Game.Player", "Pinfray");
+    components.Register<Enemy, PersonBase>("Game.Enemy", "Pinfray");
+    components.Register<PersonMovement, engine::Behaviour>("Game.PersonMovement", "Pinfray");
+
+    types.Register<BaseHandItem, engine::Behaviour>("Game.BaseHandItem", "Pinfray");
+    components.Register<WeaponController, BaseHandItem>("Game.WeaponController", "Pinfray");
+    components.Register<ShieldController, BaseHandItem>("Game.ShieldController", "Pinfray");
+
+    components.Register<PersonMesh, engine::Behaviour>("Game.PersonMesh", "Pinfray");
+    components.Register<CollisionDetector, engine::Behaviour>("Game.CollisionDetector", "Pinfray");
+    components.Register<ShapeMeshController, engine::Behaviour>("Game.ShapeMeshController", "Pinfray");
+    components.Register<ExplosionEffects, engine::Behaviour>("Game.ExplosionEffects", "Pinfray");
+    components.Register<BonesDuplicator, engine::Behaviour>("Game.BonesDuplicator", "Pinfray");
+    components.Register<StickFigureSkin, engine::Behaviour>("Game.StickFigureSkin", "Pinfray");
+    if (auto& states = engine::StateBehaviourRegistry::Instance(); !states.Find("Game.RandomAnimation"))
+        states.Register<RandomAnimation>("Game.RandomAnimation");
+
+    components.Register<IKController, engine::Behaviour>("Game.IKController", "Pinfray");
+    components.Register<DummyController, engine::Behaviour>("Game.DummyController", "Pinfray");
+    components.Register<AvatarIKDummy, DummyController>("Game.AvatarIKDummy", "Pinfray");
+    components.Register<HandIKDummy, AvatarIKDummy>("Game.HandIKDummy", "Pinfray");
+    components.Register<LegDummy, AvatarIKDummy>("Game.LegDummy", "Pinfray");
+    components.Register<DummyManager, engine::Behaviour>("Game.DummyManager", "Pinfray");
+    components.Register<DummyPositionStorage, engine::Behaviour>("Game.DummyPositionStorage", "Pinfray");
+}
+
+} // namespace Game
