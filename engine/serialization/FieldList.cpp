@@ -15,6 +15,8 @@ const Field* FieldList::Find(std::string_view name) const
 
 void FieldList::Write(const void* object, nlohmann::ordered_json& out) const
 {
+    // One allocation for the members rather than one per doubling.
+    if (out.is_object()) out.get_ref<nlohmann::ordered_json::object_t&>().reserve(out.size() + m_fields.size());
     for (const auto& field : m_fields) {
         nlohmann::ordered_json value;
         field->Write(object, value);

@@ -5,8 +5,27 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine::JsonText {
+
+namespace {
+
+// The only characters the depth count looks at; the rest of the text is skipped with one lookup.
+enum CharClass : unsigned char { Other, Quote, Escape, Open, Close };
+
+constexpr std::array<unsigned char, 256> CharClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    classes['"'] = Quote;
+    classes['\\'] = Escape;
+    classes['['] = Open;
+    classes['{'] = Open;
+    classes[']'] = Close;
+    classes['}'] = Close;
+    return classes;
+}();
+
+} // namespace
 
 std::size_t NestingDepth(std::string_view text)
 {
@@ -14,15 +33,16 @@ std::size_t NestingDepth(std::string_view text)
     std::size_t deepest = 0;
     bool inString = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
+        const unsigned char kind = CharClasses[static_cast<unsigned char>(text[at])];
+        if (kind == Other) continue;
         if (inString) {
-            if (c == '\\') ++at;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
+            if (kind == Escape) ++at;
+            else if (kind == Quote) inString = false;
+        } else if (kind == Quote) {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        } else if (kind == Open) {
             deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
+        } else if (kind == Close && depth > 0) {
             --depth;
         }
     }

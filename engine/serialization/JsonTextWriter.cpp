@@ -103,64 +103,94 @@ void AppendIndent(std::string& out, int indent)
     out.append(static_cast<std::size_t>(indent), ' ');
 }
 
-void AppendValue(std::string& out, const Json& value, int indent)
-{
-    switch (value.type()) {
-    case Json::value_t::object: {
-        if (value.empty()) {
-            out += "{}";
+// Prints a whole document in one walk, noting on the way any value the text cannot hold as it is.
+class Printer {
+public:
+    void Value(const Json& value, int indent)
+    {
+        switch (value.type()) {
+        case Json::value_t::object: {
+            if (value.empty()) {
+                m_out += "{}";
+                return;
+            }
+            m_out += "{\n";
+            bool first = true;
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                if (!first) m_out += ",\n";
+                first = false;
+                AppendIndent(m_out, indent + IndentStep);
+                AppendString(m_out, member.key());
+                m_out += ": ";
+                Member(member.value(), indent + IndentStep);
+            }
+            m_out += '\n';
+            AppendIndent(m_out, indent);
+            m_out += '}';
             return;
         }
-        out += "{\n";
-        bool first = true;
-        for (auto member = value.begin(); member != value.end(); ++member) {
-            if (!first) out += ",\n";
-            first = false;
-            AppendIndent(out, indent + IndentStep);
-            AppendString(out, member.key());
-            out += ": ";
-            AppendValue(out, member.value(), indent + IndentStep);
-        }
-        out += '\n';
-        AppendIndent(out, indent);
-        out += '}';
-        return;
-    }
-    case Json::value_t::array: {
-        if (value.empty()) {
-            out += "[]";
+        case Json::value_t::array: {
+            if (value.empty()) {
+                m_out += "[]";
+                return;
+            }
+            m_out += "[\n";
+            bool first = true;
+            for (const Json& element : value) {
+                if (!first) m_out += ",\n";
+                first = false;
+                AppendIndent(m_out, indent + IndentStep);
+                Member(element, indent + IndentStep);
+            }
+            m_out += '\n';
+            AppendIndent(m_out, indent);
+            m_out += ']';
             return;
         }
-        out += "[\n";
-        bool first = true;
-        for (const Json& element : value) {
-            if (!first) out += ",\n";
-            first = false;
-            AppendIndent(out, indent + IndentStep);
-            AppendValue(out, element, indent + IndentStep);
+        case Json::value_t::string: AppendString(m_out, value.get_ref<const std::string&>()); return;
+        case Json::value_t::number_integer: AppendInteger(m_out, value.get<std::int64_t>()); return;
+        case Json::value_t::number_unsigned: AppendInteger(m_out, value.get<std::uint64_t>()); return;
+        case Json::value_t::number_float: {
+            const double number = value.get<double>();
+            if (!std::isfinite(number)) m_unwritable = true;
+            AppendDouble(m_out, number);
+            return;
         }
-        out += '\n';
-        AppendIndent(out, indent);
-        out += ']';
-        return;
+        case Json::value_t::boolean: m_out += value.get<bool>() ? "true" : "false"; return;
+        case Json::value_t::null: m_out += "null"; return;
+        default: m_out += value.dump(-1, ' ', false, Json::error_handler_t::replace); return;
+        }
     }
-    case Json::value_t::string: AppendString(out, value.get_ref<const std::string&>()); return;
-    case Json::value_t::number_integer: AppendInteger(out, value.get<std::int64_t>()); return;
-    case Json::value_t::number_unsigned: AppendInteger(out, value.get<std::uint64_t>()); return;
-    case Json::value_t::number_float: AppendDouble(out, value.get<double>()); return;
-    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
-    case Json::value_t::null: out += "null"; return;
-    default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace); return;
+
+    std::string Take() { return std::move(m_out); }
+    bool HoldsUnwritable() const { return m_unwritable; }
+
+private:
+    // A member or element: null there cannot have been meant, as records leave null members out.
+    void Member(const Json& value, int indent)
+    {
+        if (value.is_null()) m_unwritable = true;
+        Value(value, indent);
     }
-}
+
+    std::string m_out;
+    bool m_unwritable = false;
+};
 
 } // namespace
 
 std::string JsonTextWriter::Write(const nlohmann::ordered_json& json)
 {
-    std::string out;
-    AppendValue(out, json, 0);
-    return out;
+    bool holdsUnwritable = false;
+    return Write(json, holdsUnwritable);
+}
+
+std::string JsonTextWriter::Write(const nlohmann::ordered_json& json, bool& holdsUnwritable)
+{
+    Printer printer;
+    printer.Value(json, 0);
+    holdsUnwritable = printer.HoldsUnwritable();
+    return printer.Take();
 }
 
 } // namespace engine

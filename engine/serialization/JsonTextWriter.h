@@ -12,6 +12,9 @@ namespace engine {
 class JsonTextWriter {
 public:
     static std::string Write(const nlohmann::ordered_json& json);
+    // The same text, and whether it holds a value that would not read back as it was: a null in
+    // a list or an object, or a number that is not finite (printed as null).
+    static std::string Write(const nlohmann::ordered_json& json, bool& holdsUnwritable);
 };
 
 } // namespace engine

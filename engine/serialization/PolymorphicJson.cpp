@@ -54,6 +54,7 @@ void PolymorphicJson::Write(const void* object, std::type_index runtimeType, std
         return;
     }
     out = nlohmann::ordered_json::object();
+    out.get_ref<nlohmann::ordered_json::object_t&>().reserve(type->fields->All().size() + 1);
     if (runtimeType != declaredType) AppendJsonMember(out, TypeKey, type->name);
     type->fields->Write(object, out);
 }

@@ -73,7 +73,7 @@ std::optional<std::string> StoredText(const engine::IKeyValueStore& store, std::
     return std::nullopt;
 }
 
-// What the writer produces for a value it cannot store: null for an empty or unregistered
+// Where the text writer found a value it cannot store: null for an empty or unregistered
 // pointer in a list (record members that are null are left out, so a null can only sit in a
 // list or map), or a number that is not finite, which the text would hold as null. Reading either
 // back would not give the value that was saved.
@@ -110,12 +110,14 @@ std::optional<std::string> WriteRecord(const std::shared_ptr<Record>& record, st
             error = "the record's type is not registered";
             return std::nullopt;
         }
-        std::string pointer;
-        if (FindUnwritable(json, pointer)) {
+        bool holdsUnwritable = false;
+        std::string text = engine::JsonTextWriter::Write(json, holdsUnwritable);
+        // Searched for only when the printer saw one, so a save that succeeds walks the tree once.
+        if (std::string pointer; holdsUnwritable && FindUnwritable(json, pointer)) {
             error = fmt::format("the value at '{}' cannot be written", pointer);
             return std::nullopt;
         }
-        return engine::JsonTextWriter::Write(json);
+        return text;
     } catch (const std::exception& exception) {
         error = exception.what();
         return std::nullopt;

@@ -47,6 +47,27 @@ TEST(JsonTextWriterTest, LaysOutLikeNlohmannDump)
     EXPECT_EQ(JsonTextWriter::Write(ordered_json("\xff")), "\"\xef\xbf\xbd\"");
 }
 
+// A save refuses text that would not read back as it was; the same walk that prints says so.
+TEST(JsonTextWriterTest, NotesValuesTheTextCannotHoldAsTheyAre)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<ordered_json, bool> cases[] = {
+        {ordered_json::parse(R"({"a": [1, "x", {"b": true}], "c": {}, "d": []})"), false},
+        {ordered_json(), false}, // a whole document that is null is its writer's business
+        {ordered_json::parse(R"({"list": [1, null]})"), true},
+        {ordered_json::parse(R"({"map": {"deep": {"key": null}}})"), true},
+        {ordered_json{{"a", {{"b", {1.0, nan}}}}}, true},
+        {ordered_json{{"a", -infinity}}, true},
+        {ordered_json(infinity), true},
+    };
+    for (const auto& [document, unwritable] : cases) {
+        bool holdsUnwritable = !unwritable;
+        EXPECT_EQ(JsonTextWriter::Write(document, holdsUnwritable), JsonTextWriter::Write(document)) << document.dump();
+        EXPECT_EQ(holdsUnwritable, unwritable) << document.dump();
+    }
+}
+
 TEST(JsonTextWriterTest, FloatsGetTheirShortestDigits)
 {
     const std::pair<float, const char*> cases[] = {
