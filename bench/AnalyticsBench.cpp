@@ -21,7 +21,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
-#include "engine/log/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
 #include <benchmark/benchmark.h>
@@ -98,7 +97,6 @@ struct Services {
 
 void BM_Send1000EventsToEveryService(benchmark::State& state)
 {
-    engine::Log::SetLevel(engine::Log::Level::Warning);
     Services services;
     const AnalyticsParameters parameters{{"placement", "result_screen"}, {"level_number", 12}, {"coins", 250.0}, {"win", true}};
     for (auto _ : state)
@@ -126,7 +124,6 @@ protected:
 
 void BM_Flush10000QueuedEvents(benchmark::State& state)
 {
-    engine::Log::SetLevel(engine::Log::Level::Warning);
     engine::Engine engine;
     OrvexAdsAnalytics hub;
     engine::DiContainer container;
@@ -171,7 +168,6 @@ public:
 
 void BM_Map100RemoteFieldsWithFallbacks(benchmark::State& state)
 {
-    engine::Log::SetLevel(engine::Log::Level::Warning);
     Services services;
     for (int i = 0; i < 100; ++i) services.firebaseManager->SetDefaultValue(fmt::format("key_{}", i), "7");
     HundredKeys config;

@@ -1,5 +1,7 @@
 #include "BenchRatios.h"
 
+#include "engine/log/Log.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -61,6 +63,8 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The game's info lines would bury the report; warnings and errors still show.
+    engine::Log::SetLevel(engine::Log::Level::Warning);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
