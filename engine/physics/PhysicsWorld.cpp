@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -180,7 +181,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<CharacterJoint*> joints;
-    std::vector<std::pair<std::size_t, BodyState*>> writeOrder;
+    // (depth, registration index, body): the index keeps bodies of one depth in their own order
+    // without the buffer a stable sort would allocate every step.
+    std::vector<std::tuple<std::size_t, std::size_t, BodyState*>> writeOrder;
 };
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner)
@@ -486,11 +489,10 @@ void PhysicsWorld::Impl::WriteBack()
     for (Rigidbody* body : bodies) {
         std::size_t depth = 0;
         for (const Transform* t = body->GetTransform().Parent(); t; t = t->Parent()) ++depth;
-        writeOrder.emplace_back(depth, body->m_state.get());
+        writeOrder.emplace_back(depth, writeOrder.size(), body->m_state.get());
     }
-    std::stable_sort(writeOrder.begin(), writeOrder.end(),
-        [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [depth, state] : writeOrder) {
+    std::sort(writeOrder.begin(), writeOrder.end());
+    for (const auto& [depth, index, state] : writeOrder) {
         Rigidbody& body = *state->body;
         Transform& transform = body.GetTransform();
         Rigidbody::Pending& pending = body.m_pending;
@@ -508,7 +510,7 @@ void PhysicsWorld::Impl::WriteBack()
         pending.position.reset();
         pending.rotation.reset();
     }
-    for (const auto& [depth, state] : writeOrder) state->lastPose = PoseOf(state->body->GetTransform());
+    for (const auto& [depth, index, state] : writeOrder) state->lastPose = PoseOf(state->body->GetTransform());
 }
 
 void PhysicsWorld::Impl::ReportContacts()
