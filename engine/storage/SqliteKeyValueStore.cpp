@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <unistd.h>
@@ -38,6 +39,8 @@ struct OpenAttempt {
     DatabaseHandle database;
     Verdict verdict = Verdict::Failed;
     std::string reason;
+    // Another copy held a lock that SQLite would not wait for (a fresh file's switch to WAL).
+    bool locked = false;
 };
 
 Verdict VerdictFor(int resultCode)
@@ -98,6 +101,8 @@ OpenAttempt Fail(OpenAttempt attempt, int resultCode)
 {
     attempt.verdict = VerdictFor(resultCode);
     attempt.reason = sqlite3_errmsg(attempt.database.get());
+    const int primary = resultCode & 0xff;
+    attempt.locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     return attempt;
 }
 
@@ -236,7 +241,22 @@ void CloseWithoutCheckpoint(DatabaseHandle& database)
     database.reset();
 }
 
+// Some lock waits end at once with "database is locked" instead of calling the busy handler, as
+// when copies of the game start together on a fresh file; try again until the lock wait is over.
+OpenAttempt OpenDatabaseWaiting(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    OpenAttempt attempt = OpenDatabase(file, lockWait);
+    while (attempt.locked && std::chrono::steady_clock::now() < deadline) {
+        attempt.database.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        attempt = OpenDatabase(file, lockWait);
+    }
+    return attempt;
+}
+
 } // namespace
+
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
 {
@@ -252,7 +272,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
         return Adopt(file, attempt.database.release(), true);
     }
 
-    OpenAttempt attempt = OpenDatabase(file, lockWait);
+    OpenAttempt attempt = OpenDatabaseWaiting(file, lockWait);
     if (attempt.verdict == Verdict::Unreadable) {
         CloseWithoutCheckpoint(attempt.database);
         const auto movedTo = CorruptFile::MoveAside(file, std::chrono::system_clock::now());
@@ -263,7 +283,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
         }
         Log::Error("Store file '{}' is unreadable ({}); moved it to '{}' and started a fresh store", file.string(),
                    attempt.reason, movedTo->string());
-        attempt = OpenDatabase(file, lockWait);
+        attempt = OpenDatabaseWaiting(file, lockWait);
     }
     if (attempt.verdict != Verdict::Ready) {
         Log::Error("Could not open store file '{}': {}", file.string(), attempt.reason);
