@@ -21,6 +21,7 @@
 #include "framework/ui/utils/RaycastPaddingHelper.h"
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
+#include "game/cameras/CameraTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/data/GameDataModel.h"
@@ -230,6 +231,7 @@ void RegisterGameTypes()
     Orvex::Core::Services::RegisterServiceTypes();
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
+    Game::RegisterCameraTypes();
     RegisterGameLoopTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/rendering/Camera.h"
+#include "engine/serialization/FieldTable.h"
+
+namespace Game {
+
+// The game scene's cameras, bound for the level and the HUD: the camera the player sees the
+// fight through, which picks pose handles and places their markers.
+class CamerasManager : public engine::Behaviour {
+public:
+    engine::Camera* GameCamera() const { return m_gameCamera.Get(); }
+
+    static const engine::FieldTable<CamerasManager>& Fields();
+
+private:
+    engine::Ref<engine::Camera> m_gameCamera;
+};
+
+} // namespace Game
