@@ -2,6 +2,7 @@
 
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/cameras/VirtualCameraSystem.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 

@@ -4,6 +4,7 @@
 #include "engine/cameras/TargetGroup.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Device.h"
 
