@@ -14,4 +14,9 @@ const engine::FieldTable<CamerasManager>& CamerasManager::Fields()
     return table;
 }
 
+SilhouetteCamerasManager* CamerasManager::SilhouetteCamerasManager() const
+{
+    return m_silhouetteCamerasManager.Get();
+}
+
 } // namespace Game

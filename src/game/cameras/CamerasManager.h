@@ -15,7 +15,7 @@ class SilhouetteCamerasManager;
 class CamerasManager : public engine::Behaviour {
 public:
     engine::Camera* GameCamera() const { return m_gameCamera.Get(); }
-    Game::SilhouetteCamerasManager* SilhouetteCamerasManager() const { return m_silhouetteCamerasManager.Get(); }
+    Game::SilhouetteCamerasManager* SilhouetteCamerasManager() const;
 
     static const engine::FieldTable<CamerasManager>& Fields();
 
