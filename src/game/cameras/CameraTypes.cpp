@@ -47,7 +47,8 @@ void RegisterCameraTypes()
     components.Register<WeaponCollisionCameraState, BaseCameraState>("Game.WeaponCollisionCameraState", "Pinfray");
     components.Register<ResultCameraState, TargetGroupCameraState>("Game.ResultCameraState", "Pinfray");
     components.Register<FinalLoseCameraState, BaseCameraState>("Game.FinalLoseCameraState", "Pinfray");
-    engine::StateBehaviourRegistry::Instance().Register<LiveCameraState>("LiveCameraState");
+    if (auto& states = engine::StateBehaviourRegistry::Instance(); !states.Find("Game.LiveCameraState"))
+        states.Register<LiveCameraState>("Game.LiveCameraState");
 
     types.Register<CameraSilhouetteFollower::CameraSilhouetteFollowerSettings>(
         "Game.CameraSilhouetteFollower+CameraSilhouetteFollowerSettings", "Pinfray");

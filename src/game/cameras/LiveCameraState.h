@@ -11,7 +11,7 @@ namespace Game {
 // On a state of the camera-state graph: while the graph is in it, the virtual camera of the
 // camera state it names (by object name, among the states of the animator's CameraStatesManager)
 // takes the live priority; leaving gives back the priority it had.
-//   {"type": "LiveCameraState", "fields": {"state": "UserPose", "livePriority": 100}}
+//   {"type": "Game.LiveCameraState", "fields": {"state": "UserPose", "livePriority": 100}}
 class LiveCameraState : public engine::StateBehaviour {
 public:
     static constexpr int DefaultLivePriority = 100;
