@@ -4,7 +4,6 @@
 #include "framework/ui/widgets/UiAnimatedWidgetOf.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/serialization/FieldTable.h"
 #include "engine/ui/RawImage.h"
