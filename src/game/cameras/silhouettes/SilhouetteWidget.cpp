@@ -6,6 +6,7 @@
 #include "engine/assets/RefCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injector.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -38,7 +39,10 @@ void SilhouetteWidget::ShowWidget(std::shared_ptr<Orvex::Core::UI::UIPanelData> 
     SilhouetteCamerasManager* manager = Manager();
     engine::Camera* camera = Data() ? Data()->Camera.Get() : nullptr;
     engine::RawImage* image = m_rawImage.Get();
-    if (!manager || !camera || !image) return;
+    if (!manager || !camera || !image) {
+        engine::Log::Error("{}: a silhouette picture needs the silhouette cameras, a camera and a raw image", GetSceneObject().Name());
+        return;
+    }
     manager->SetIsBoundsCalculating(true);
     const auto* rect = image->GetComponent<engine::RectTransform>();
     const glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);

@@ -61,7 +61,9 @@ TEST_F(CameraTest, TheRunShotShrinksEachDeadEnemyAwayAndBringsTheNextIn)
         EXPECT_LT(halfway, 5.0f);
         StepSeconds(0.125f + Step);
         EXPECT_EQ(group.FindMember(enemies[i]->GetTransform()), -1) << i;
-        if (i + 1 < enemies.size()) EXPECT_FLOAT_EQ(RadiusOf(group, *enemies[i + 1]), 5.0f);
+        if (i + 1 < enemies.size()) {
+            EXPECT_FLOAT_EQ(RadiusOf(group, *enemies[i + 1]), 5.0f);
+        }
     }
     ASSERT_EQ(group.Targets().size(), 1u);
     EXPECT_EQ(group.Targets()[0].target.Get(), &player->GetTransform());

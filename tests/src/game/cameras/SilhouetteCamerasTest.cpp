@@ -146,6 +146,9 @@ TEST_F(SilhouetteTest, TheWidgetGivesItsCameraAPictureOfItsSizeAndStopsFramingAf
     const std::size_t made = manager->SilhouetteRenderTextures().size();
     manager->SetSilhouetteCamera(camera, 0, 80);
     EXPECT_EQ(manager->SilhouetteRenderTextures().size(), made) << "a picture of no width gets no texture";
+
+    widget->ShowWidget(std::make_shared<Game::SilhouetteWidgetData>(), true);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "a silhouette picture needs the silhouette cameras, a camera"));
 }
 
 TEST_F(SilhouetteTest, DisposeReleasesEveryTextureAndTheTrajectoryLayerJoinsAPreview)
