@@ -1,5 +1,6 @@
 #include "game/flow/installers/GameInstaller.h"
 
+#include "features/shop/CustomDefaultItemsInstaller.h"
 #include "game/fighters/Player.h"
 #include "game/flow/installers/FightSignals.h"
 
@@ -13,6 +14,8 @@ void GameInstaller::InstallBindings()
     // A container of configs alone (a tool's) has no signal bus, and needs none.
     if (auto* signalBus = Container().TryResolve<engine::SignalBus>()) DeclareSignals(*signalBus);
     if (m_playerPrefabReference.IsValid()) BindLoadedTemplateComponent<Player>(Container(), m_playerPrefabReference);
+    // Made and run once, when the application's container starts.
+    Container().BindInterfacesAndSelfTo<CustomDefaultItemsInstaller, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 void GameInstaller::DeclareSignals(engine::SignalBus& signalBus)
