@@ -4,6 +4,8 @@
 #include "game/fighters/Player.h"
 #include "game/flow/installers/FightSignals.h"
 
+#include "modules/model/user/User.h"
+
 #include "engine/di/SignalBus.h"
 
 namespace Game {
@@ -14,8 +16,10 @@ void GameInstaller::InstallBindings()
     // A container of configs alone (a tool's) has no signal bus, and needs none.
     if (auto* signalBus = Container().TryResolve<engine::SignalBus>()) DeclareSignals(*signalBus);
     if (m_playerPrefabReference.IsValid()) BindLoadedTemplateComponent<Player>(Container(), m_playerPrefabReference);
-    // Made and run once, when the application's container starts.
-    Container().BindInterfacesAndSelfTo<CustomDefaultItemsInstaller, engine::IInitializable>().AsSingle().NonLazy();
+    // Run once, when the application's container starts; a container without the profile has
+    // nothing to grant to.
+    if (Container().HasBinding<Modules::Core::Modules::Scripts::Model::User::User>())
+        Container().BindInterfacesAndSelfTo<CustomDefaultItemsInstaller, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 void GameInstaller::DeclareSignals(engine::SignalBus& signalBus)
