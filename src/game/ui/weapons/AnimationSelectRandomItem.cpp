@@ -15,15 +15,6 @@
 
 namespace Game::UI {
 
-namespace {
-
-void SetShown(engine::Component* component, bool shown)
-{
-    if (component) component->GetSceneObject().SetActive(shown);
-}
-
-} // namespace
-
 const engine::FieldTable<AnimationSelectRandomItem>& AnimationSelectRandomItem::Fields()
 {
     static const auto table = engine::FieldTable<AnimationSelectRandomItem>{}

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 
 namespace Game::UI {
@@ -32,6 +33,11 @@ void ImageSprites::Show(engine::Image* image, const engine::AssetReference& spri
         // The image keeps its own copy, so the asset need not stay loaded.
         engine::Engine::Current().Extension<engine::AssetStore>().Release(loaded);
     });
+}
+
+void SetShown(engine::Component* part, bool shown)
+{
+    if (part) part->GetSceneObject().SetActive(shown);
 }
 
 } // namespace Game::UI

@@ -7,8 +7,9 @@
 #include <unordered_map>
 
 namespace engine {
+class Component;
 class Image;
-}
+} // namespace engine
 
 namespace Game::UI {
 
@@ -29,5 +30,9 @@ private:
 
     std::shared_ptr<Requests> m_requests;
 };
+
+// Switches the object of an optional part of a template on or off; a part the template leaves
+// out is skipped.
+void SetShown(engine::Component* part, bool shown);
 
 } // namespace Game::UI

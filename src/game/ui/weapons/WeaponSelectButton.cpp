@@ -12,8 +12,10 @@
 #include "modules/model/user/User.h"
 #include "modules/rewards/RewardsResourcesManager.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/RefCodec.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
@@ -63,6 +65,12 @@ void WeaponSelectButton::Awake()
     // Loaded ahead, so the random presentation appears with the button.
     if (m_panelSelectRandomItem.IsValid())
         Orvex::Core::Assets::AssetRefLoadExtension::TryLoadOrCallback<engine::Template>(m_panelSelectRandomItem, nullptr);
+}
+
+void WeaponSelectButton::OnDestroy()
+{
+    if (m_panelSelectRandomItem.Handle().IsValid()) m_panelSelectRandomItem.Release(engine::Engine::Current().Extension<engine::AssetStore>());
+    ButtonWidget::OnDestroy();
 }
 
 void WeaponSelectButton::ShowWidget(std::shared_ptr<Orvex::Core::UI::UIPanelData> widgetData, bool immediate)
@@ -185,11 +193,6 @@ void WeaponSelectButton::ShowRandomPresentation(const Game::WeaponSetShopItemCon
             if (presentation) presentation->SetupUseRandom(*live, *shown);
             else engine::Log::Error("ERROR: WeaponSelectButton: m_panelSelectRandomItem has no AnimationSelectRandomItem");
         });
-}
-
-void WeaponSelectButton::SetShown(engine::Component* component, bool shown)
-{
-    if (component) component->GetSceneObject().SetActive(shown);
 }
 
 } // namespace Game::UI

@@ -73,11 +73,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void SetBonusEffect(const Game::WeaponSetShopItemConfig& config);
     void ShowRandomPresentation(const Game::WeaponSetShopItemConfig& config);
-    static void SetShown(engine::Component* component, bool shown);
 
     engine::Ref<engine::Image> m_iconImage;
     engine::Ref<engine::Image> m_iconAdImage;

@@ -203,6 +203,29 @@ TEST_F(WeaponsWidgetTest, ARandomOfferEquipsTheSetItShowed)
     EXPECT_THAT(selected, ElementsAre(drawn));
 }
 
+TEST_F(WeaponsWidgetTest, TheRouletteRunsPastTheDrawnSetSettlesOnItAndRemovesItself)
+{
+    Open({{"m_wayChoosingWeapons", 1}, {"m_randomSelectingWeapons", 1}});
+    user->Data().Items().pop_back();
+    Show({Slot(0, 0), Slot(1, 1)});
+    const engine::Transform* content = Button(1).GetTransform().Find("Content");
+    const engine::Transform* presentation = content->Find("AnimationSelectRandomItem");
+    ASSERT_NE(presentation, nullptr);
+    const engine::Transform* strip = presentation->Find("Roulette");
+    EXPECT_TRUE(strip->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(presentation->Find("Window")->GetSceneObject().ActiveSelf()) << "the one-window picture is for the other style";
+
+    engine.StepUntil([&] { return engine.Time().Elapsed() >= 1.5; }, 200);
+    EXPECT_NEAR(strip->LocalPosition().y, -150.0f, 5.0f);
+    const std::string drawn = Button(1).LevelWeaponSetItem()->RandomItem->Id;
+    EXPECT_EQ(strip->Find("Current")->GetComponent<engine::Image>()->GetSprite()->name,
+        drawn == SwordShield ? "icon_sword_shield" : "icon_two_swords");
+
+    engine.StepUntil([&] { return content->Find("AnimationSelectRandomItem") == nullptr; }, 60);
+    EXPECT_GE(engine.Time().Elapsed(), 2.2);
+    EXPECT_LT(engine.Time().Elapsed(), 2.4);
+}
+
 TEST_F(WeaponsWidgetTest, OnTheFirstLevelTheFingerPointsAtTheFirstFreeButtonUntilAPick)
 {
     Open();
