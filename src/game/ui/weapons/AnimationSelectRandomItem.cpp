@@ -13,6 +13,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Game::UI {
 
 const engine::FieldTable<AnimationSelectRandomItem>& AnimationSelectRandomItem::Fields()
@@ -60,8 +63,7 @@ void AnimationSelectRandomItem::Start()
         return;
     }
     m_endTimeAnimation = config->TimeSelectionRandomItemOneWindow();
-    // Without pictures there is one step, not a division by zero.
-    m_step = m_weaponSprites.empty() ? m_endTimeAnimation : m_endTimeAnimation / static_cast<float>(m_weaponSprites.size());
+    m_step = m_endTimeAnimation / static_cast<float>(std::max<std::size_t>(m_weaponSprites.size(), 1));
     StartRoutine(WindowRoutine());
 }
 

@@ -117,10 +117,13 @@ TEST_F(WeaponsWidgetTest, TheRowShowsTheOffersInOrderAndHidesEmptySlotsAndDuplic
     EXPECT_THAT(Row(), ElementsAre("icon_sword", "icon_sword_shield")) << "slot 1 wears the fixed set: its button hides";
     EXPECT_FALSE(Button(1).GetSceneObject().ActiveSelf());
 
-    // With one set worn, slot 1 is empty.
+    // With one set worn, slot 1 is empty: its video offer is not in view, so the row is no
+    // video offer and the finger goes to the first free button the player can see.
     user->Data().Items().erase(user->Data().Items().end() - 1);
-    Show({Slot(0, 0), Slot(1, 1)});
+    Show({Slot(1, 0), Slot(0, 1), Slot(1, 2, true)});
     EXPECT_THAT(Row(), ElementsAre("icon_sword"));
+    EXPECT_THAT(analytics.Lines("offer_"), IsEmpty());
+    EXPECT_LT(glm::distance(widget->GetTransform().Find("TutorFinger")->Position(), Button(1).IconImage()->GetTransform().Position()), 1e-3f);
 }
 
 TEST_F(WeaponsWidgetTest, AFreePickEquipsOnceAndReportsTheSkipOfTheVideoOffer)
