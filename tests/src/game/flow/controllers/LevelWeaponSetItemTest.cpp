@@ -2,6 +2,8 @@
 
 #include "game/flow/controllers/LevelWeaponSetItem.h"
 
+#include "engine/assets/Template.h"
+
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -114,12 +116,20 @@ TEST_F(LevelWeaponSetItemTest, AnAlbumWithEveryOrOneSetExcludedDrawsNoneOrThatOn
     EXPECT_EQ(LevelWeaponSetItem::GeneratorRandom(*rewards, stray.get(), *gameData), nullptr);
 }
 
-TEST_F(LevelWeaponSetItemTest, TheTextFormNamesTheOfferFields)
+TEST_F(LevelWeaponSetItemTest, ALevelTemplateAuthorsItsOffers)
 {
-    LevelWeaponSetItem offer = Slot(1);
-    offer.Order = 2;
-    offer.IsAd = true;
-    EXPECT_EQ(offer.ToString(), "[LevelWeaponSetItem IsSpecific=False Order=2 IsAd=True WeaponSlotIndex=1 UseRandomAnimation=True]");
+    std::string error;
+    const auto level = engine::Template::Create(nlohmann::ordered_json::parse(R"({"name": "fight", "components": [{"$type": "Game.CustomLevelInfo, Pinfray",
+        "m_levelWeaponSetItems": [{"IsSpecific": true, "WeaponSetShopItemConfig": {"$type": "Game.WeaponSetShopItemConfig, Pinfray", "Id": "Set_C"},
+                                   "Order": 1, "IsAd": true},
+                                  {"WeaponSlotIndex": 1, "UseRandomAnimation": false}]}]})"),
+        nullptr, error);
+    ASSERT_NE(level, nullptr) << error;
+    auto& offers = level->Instantiate()->GetComponent<CustomLevelInfo>()->LevelWeaponSetItems();
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0].ToString(), "[LevelWeaponSetItem IsSpecific=True Order=1 IsAd=True WeaponSlotIndex=0 UseRandomAnimation=True]");
+    EXPECT_EQ(IdOf(offers[0].WeaponSetShopItemConfig.get()), "Set_C");
+    EXPECT_EQ(offers[1].ToString(), "[LevelWeaponSetItem IsSpecific=False Order=0 IsAd=False WeaponSlotIndex=1 UseRandomAnimation=False]");
 }
 
 } // namespace
