@@ -4,6 +4,9 @@
 #include "engine/animation/RotationConstraint.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/TargetGroup.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/context/ObjectContext.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -36,6 +40,9 @@ void RegisterEngineComponents()
     registry.Register<Animator, Behaviour>("Engine.Animator", "Engine");
     registry.Register<RotationConstraint, Behaviour>("Engine.RotationConstraint", "Engine");
     registry.Register<Camera, Behaviour>("Engine.Camera", "Engine");
+    registry.Register<VirtualCamera, Behaviour>("Engine.VirtualCamera", "Engine");
+    registry.Register<TargetGroup, Behaviour>("Engine.TargetGroup", "Engine");
+    registry.Register<CameraBrain, Behaviour>("Engine.CameraBrain", "Engine");
     TypeRegistry::Global().Register<Renderer, Behaviour>("Engine.Renderer", "Engine");
     registry.Register<MeshFilter, Behaviour>("Engine.MeshFilter", "Engine");
     registry.Register<MeshRenderer, Renderer>("Engine.MeshRenderer", "Engine");
@@ -63,6 +70,7 @@ void RegisterEngineComponents()
     registry.Register<Button, Behaviour>("Engine.UI.Button", "Engine");
     registry.Register<Dropdown, Behaviour>("Engine.UI.Dropdown", "Engine");
     registry.Register<Image, Behaviour>("Engine.UI.Image", "Engine");
+    registry.Register<RawImage, Behaviour>("Engine.UI.RawImage", "Engine");
     registry.Register<Slider, Behaviour>("Engine.UI.Slider", "Engine");
     registry.Register<Text, Behaviour>("Engine.UI.Text", "Engine");
 }

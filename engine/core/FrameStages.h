@@ -36,6 +36,7 @@ inline constexpr int Tweens = 100;   // FixedUpdate: fixed-time tweens; Update: 
 inline constexpr int Timers = 200;   // Update: reactive timers and per-frame ticks
 inline constexpr int Routines = 0;   // Routines: every running routine
 inline constexpr int Animators = 0;  // Animation: every enabled animator
+inline constexpr int Cameras = 50;   // LateUpdate: target groups, virtual cameras, camera brains
 inline constexpr int Canvases = 100; // LateUpdate: layout of dirty canvases
 } // namespace StageOrder
 

@@ -25,10 +25,10 @@ EnabledCameras& LiveCameras()
 
 } // namespace
 
-Camera* Camera::Main()
+Camera* Camera::FindByTag(std::string_view tag)
 {
     for (Camera* camera : LiveCameras().cameras)
-        if (camera->GetSceneObject().CompareTag("MainCamera")) return camera;
+        if (camera->GetSceneObject().CompareTag(tag)) return camera;
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,9 @@ public:
     static constexpr std::uint32_t Everything = 0xFFFFFFFFu;
 
     // The first enabled camera tagged "MainCamera", or none.
-    static Camera* Main();
+    static Camera* Main() { return FindByTag("MainCamera"); }
+    // The first enabled camera on an object with this tag, or none.
+    static Camera* FindByTag(std::string_view tag);
 
     bool Orthographic() const { return m_orthographic; }
     void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }

@@ -2,19 +2,20 @@
 
 #include "engine/ui/Graphic.h"
 
-#include <string>
+#include <memory>
 
 namespace engine {
 
-// A texture on the screen, such as the picture a 3D preview camera renders. Nothing is drawn, so
-// the texture is only named.
+class Texture2D;
+
+// A texture on the screen, such as the picture a 3D preview camera renders into.
 class RawImage final : public Graphic {
 public:
-    const std::string& Texture() const { return m_texture; }
-    void SetTexture(std::string texture) { m_texture = std::move(texture); }
+    const std::shared_ptr<Texture2D>& Texture() const { return m_texture; }
+    void SetTexture(std::shared_ptr<Texture2D> texture) { m_texture = std::move(texture); }
 
 private:
-    std::string m_texture;
+    std::shared_ptr<Texture2D> m_texture;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "framework/ui/PanelDataCast.h"
 #include "framework/ui/widgets/UiAnimatedWidget.h"
 
+#include "engine/core/SceneObject.h"
+
 #include <memory>
 #include <typeinfo>
 #include <utility>
