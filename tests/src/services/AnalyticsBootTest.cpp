@@ -74,7 +74,9 @@ TEST_F(AnalyticsBootTest, TheFirstLaunchReachesEveryServiceAndTheRemoteValuesApp
                                 "appsflyer sessions_start_1", "firebase sessions_start_1", "amplitude bi_install_aso",
                                 "amplitude ab_segment", "appmetrica remote_config_applied"}));
     for (const auto& record : m_sink.Records())
-        if (record.event == "bi_install") EXPECT_EQ(record.parameters["appsflyer_device_id"], sdk::AppsFlyerSdk::DefaultDeviceId);
+        if (record.event == "bi_install") {
+            EXPECT_EQ(record.parameters["appsflyer_device_id"], sdk::AppsFlyerSdk::DefaultDeviceId);
+        }
 
     const auto* manager = Orvex::Core::Firebase::CustomFirebaseManager::Instance();
     ASSERT_NE(manager, nullptr);
