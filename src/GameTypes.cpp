@@ -22,6 +22,7 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/cameras/CameraTypes.h"
+#include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/data/GameDataModel.h"
@@ -232,6 +233,7 @@ void RegisterGameTypes()
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
+    Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }
