@@ -142,6 +142,8 @@ void IKController::InitDummies()
             head->SetDummyActive(false);
             head->SetLookPosition(head->GetTransform().Position() + WorldRight, nullptr);
             m_headDummy = head;
+            // Initialised all the same: without its bone it could neither aim the head nor swing with the chest.
+            head->Init(movePlane);
             continue;
         }
         if (auto* chestRotation = dynamic_cast<ChestRotationDummy*>(handle)) {
