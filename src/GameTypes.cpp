@@ -23,6 +23,7 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/cameras/CameraTypes.h"
+#include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/data/GameDataModel.h"
@@ -233,6 +234,7 @@ void RegisterGameTypes()
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
+    Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();

@@ -2,7 +2,7 @@
 
 #include "features/shop/configs/PersonSkinShopItemConfig.h"
 #include "game/fighters/bots/NameManager.h"
-#include "game/fighters/posing/DummyController.h"
+#include "game/fighters/posing/LegDummy.h"
 #include "game/fighters/posing/IKController.h"
 #include "game/fighters/skins/PersonMesh.h"
 #include "game/flow/config/GameConfig.h"
@@ -33,7 +33,8 @@ void Enemy::Init(engine::Transform* endPoint)
 {
     PersonBase::Init(endPoint);
     const DummyPositionStorage* storage = m_positionStorage.Get();
-    if (storage && GetPersonMesh()) {
+    // Prepared with or without a skin: a skin loaded later takes the stored pose all the same.
+    if (storage) {
         DummyPositionStorage::DummyPositionStorageItem item;
         item.Enemy = this;
         item.WeaponSet = storage->WeaponSet();
@@ -78,7 +79,7 @@ void Enemy::InitPersonMesh()
         storage->SetDummyPositionStorageItem(*m_tempPositionStorageItem);
         m_positionStorage = storage;
     }
-    for (LegDummy* leg : mesh->GetSceneObject().GetComponentsInChildren<LegDummy>(true)) leg->SetInverse(true);
+    for (LegDummy* leg : mesh->GetSceneObject().GetComponentsInChildren<LegDummy>(true)) leg->SetHintsInverse(true);
     mesh->Setup(this);
     if (rig) {
         rig->Init(this);

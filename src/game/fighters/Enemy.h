@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/fighters/PersonBase.h"
+#include "game/fighters/PosedPerson.h"
 #include "game/fighters/posing/DummyPositionStorage.h"
-#include "game/fighters/posing/IPlayerInfo.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -21,7 +20,7 @@ namespace Game {
 
 // A bot: a random skin from its list, a random nickname, and the weapon set and pose of its
 // stored pose, taken when the level asks.
-class Enemy : public PersonBase, public IPlayerInfo {
+class Enemy : public PosedPerson {
 public:
     engine::Event<> EnemyPoseChangeEvent;
     std::function<void()> CallbackWeaponInited;
@@ -32,13 +31,6 @@ public:
     bool IsMe() const override { return false; }
     bool ShowOnPreview() const { return m_showOnPreview; }
     DummyPositionStorage* PositionStorage() const { return m_positionStorage.Get(); }
-
-    // IPlayerInfo
-    PersonMesh* GetPersonMesh() const override { return PersonBase::GetPersonMesh(); }
-    bool IsLanding() const override { return PersonBase::IsLanding(); }
-    bool NeedStartPose() const override { return m_needStartPose; }
-    void SetNeedStartPose(bool value) override { m_needStartPose = value; }
-    glm::quat ChestRotation() const override { return PersonBase::ChestRotation(); }
 
     void Init(engine::Transform* endPoint) override;
     void OnMeshReady() override;
@@ -65,7 +57,6 @@ private:
     std::string m_botNickname;
     engine::RoutineHandle m_setPoseCoroutine;
     std::optional<DummyPositionStorage::DummyPositionStorageItem> m_tempPositionStorageItem;
-    bool m_needStartPose = true;
     engine::AssetReference m_skinReference;
     Orvex::Modules::Rewards::RewardsResourcesManager* m_rewardsResourcesManager = nullptr;
 };

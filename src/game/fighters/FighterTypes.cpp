@@ -9,7 +9,16 @@
 #include "game/fighters/items/WeaponController.h"
 #include "game/fighters/movement/PersonConfig.h"
 #include "game/fighters/movement/PersonMovement.h"
+#include "game/fighters/posing/AvatarIKDummy.h"
+#include "game/fighters/posing/CenterDummy.h"
+#include "game/fighters/posing/ChestRotationDummy.h"
+#include "game/fighters/posing/DummyConfig.h"
 #include "game/fighters/posing/DummyController.h"
+#include "game/fighters/posing/HandIKDummy.h"
+#include "game/fighters/posing/HeadDummy.h"
+#include "game/fighters/posing/LegDummy.h"
+#include "game/fighters/posing/clamps/CircleClamp.h"
+#include "game/fighters/posing/clamps/SquareClamp.h"
 #include "game/fighters/posing/DummyManager.h"
 #include "game/fighters/posing/DummyPositionStorage.h"
 #include "game/fighters/posing/IKController.h"
@@ -70,9 +79,16 @@ void RegisterFighterTypes()
     components.Register<DummyController, engine::Behaviour>("Game.DummyController", "Pinfray");
     components.Register<AvatarIKDummy, DummyController>("Game.AvatarIKDummy", "Pinfray");
     components.Register<HandIKDummy, AvatarIKDummy>("Game.HandIKDummy", "Pinfray");
+    components.Register<HeadDummy, DummyController>("Game.HeadDummy", "Pinfray");
+    components.Register<CenterDummy, DummyController>("Game.CenterDummy", "Pinfray");
+    components.Register<ChestRotationDummy, DummyController>("Game.ChestRotationDummy", "Pinfray");
     components.Register<LegDummy, AvatarIKDummy>("Game.LegDummy", "Pinfray");
     components.Register<DummyManager, engine::Behaviour>("Game.DummyManager", "Pinfray");
     components.Register<DummyPositionStorage, engine::Behaviour>("Game.DummyPositionStorage", "Pinfray");
+    types.Register<AbstractClamp, engine::Behaviour>("Game.AbstractClamp", "Pinfray");
+    components.Register<CircleClamp, AbstractClamp>("Game.CircleClamp", "Pinfray");
+    components.Register<SquareClamp, AbstractClamp>("Game.SquareClamp", "Pinfray");
+    types.Register<DummyConfig, Orvex::Core::Configs::IConfigAsset>("Game.DummyConfig", "Pinfray");
 }
 
 } // namespace Game

@@ -4,7 +4,7 @@
 #include "game/fighters/items/WeaponController.h"
 #include "game/fighters/movement/PersonConfig.h"
 #include "game/fighters/movement/PersonMovement.h"
-#include "game/fighters/posing/DummyController.h"
+#include "game/fighters/posing/HandIKDummy.h"
 #include "game/fighters/posing/IKController.h"
 #include "game/fighters/skins/CollisionDetector.h"
 #include "game/fighters/skins/PersonMesh.h"
@@ -31,6 +31,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/rendering/Camera.h"
 #include "engine/serialization/codecs/GlmCodecs.h"
+#include "engine/serialization/codecs/QuatCodec.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -218,8 +219,8 @@ void PersonBase::OnSingleWeapon(WeaponController* weaponController)
 {
     const PersonMesh* mesh = m_personMesh.Get();
     const IKController* rig = mesh ? mesh->Controller() : nullptr;
-    HandIKDummy* left = rig ? rig->FindHandDummy(AvatarIKGoal::LeftHand) : nullptr;
-    HandIKDummy* right = rig ? rig->FindHandDummy(AvatarIKGoal::RightHand) : nullptr;
+    HandIKDummy* left = rig ? rig->FindHandDummy(engine::AvatarIKGoal::LeftHand) : nullptr;
+    HandIKDummy* right = rig ? rig->FindHandDummy(engine::AvatarIKGoal::RightHand) : nullptr;
     if (!left || !right) return;
     // A lone shield gives no grip: both hands stay free.
     if (!weaponController) {
@@ -227,7 +228,7 @@ void PersonBase::OnSingleWeapon(WeaponController* weaponController)
         return;
     }
     engine::Transform* grip = weaponController->HandDummy();
-    left->Attach(grip ? grip : &right->GetTransform());
+    left->AttachTo(grip ? grip : &right->GetTransform());
 }
 
 void PersonBase::OnTwoWeapons()
@@ -235,7 +236,7 @@ void PersonBase::OnTwoWeapons()
     const PersonMesh* mesh = m_personMesh.Get();
     const IKController* rig = mesh ? mesh->Controller() : nullptr;
     if (!rig) return;
-    for (const auto& controller : rig->Controllers())
+    for (const auto& controller : rig->DummyControllers())
         if (auto* hand = dynamic_cast<HandIKDummy*>(controller.Get())) hand->TryDisableAttach();
 }
 
@@ -415,7 +416,8 @@ const engine::FieldTable<PersonBase>& PersonBase::Fields()
                                   .Add("m_personMesh", &PersonBase::m_personMesh)
                                   .Add("m_movement", &PersonBase::m_movement)
                                   .Add("m_isMove", &PersonBase::m_isMove)
-                                  .Add("m_statsHeight", &PersonBase::m_statsHeight);
+                                  .Add("m_statsHeight", &PersonBase::m_statsHeight)
+                                  .Add("m_chestRotation", &PersonBase::m_chestRotation);
     return table;
 }
 

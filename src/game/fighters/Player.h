@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/fighters/PersonBase.h"
+#include "game/fighters/PosedPerson.h"
 #include "game/fighters/posing/IKController.h"
-#include "game/fighters/posing/IPlayerInfo.h"
 
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Event.h"
@@ -29,7 +28,7 @@ class WeaponSetItem;
 
 // The user's fighter: wears the equipped skin, takes the weapon set the user picks and is
 // posed through its rig.
-class Player : public PersonBase, public IPlayerInfo {
+class Player : public PosedPerson {
 public:
     enum class PlayerSkinType { girl_0 = 0, girl_1, girl_2, girl_3, girl_4, girl_5 };
     enum class PlayerNailsWeaponType {
@@ -45,13 +44,6 @@ public:
     std::string Nickname() const override { return "you"; }
     bool IsMe() const override { return true; }
     std::string GetCountryCode() override { return "default"; }
-
-    // IPlayerInfo
-    PersonMesh* GetPersonMesh() const override { return PersonBase::GetPersonMesh(); }
-    bool IsLanding() const override { return PersonBase::IsLanding(); }
-    bool NeedStartPose() const override { return m_needStartPose; }
-    void SetNeedStartPose(bool value) override { m_needStartPose = value; }
-    glm::quat ChestRotation() const override { return PersonBase::ChestRotation(); }
 
     void Init(engine::Transform* endPoint) override;
     void DeInit() override;
@@ -86,7 +78,6 @@ private:
     engine::Ref<DummyManager> m_dummyManager;
     Orvex::Modules::Rewards::RewardsResourcesManager* m_rewardsResourcesManager = nullptr;
     Modules::Core::Modules::Scripts::Model::User::User* m_user = nullptr;
-    bool m_needStartPose = true;
     engine::Connection m_itemEquipedConnection;
     engine::SignalBus::Subscription m_selectedSubscription;
     engine::AssetReference m_skinReference;

@@ -4,22 +4,26 @@
 
 namespace Game {
 
-const DummyPositionConfig::Item* DummyPositionConfig::GetDummyControllerPosition(std::string_view dummyControllerName) const
+const DummyPositionConfig::DummyControllerPositionItem* DummyPositionConfig::GetDummyControllerPosition(
+    std::string_view dummyControllerName) const
 {
-    for (const Item& item : m_items)
-        if (item.Name == dummyControllerName) return &item;
+    for (const DummyControllerPositionItem& item : m_dummyControllerPositions)
+        if (item.DummyControllerName == dummyControllerName) return &item;
     return nullptr;
 }
 
-const engine::FieldTable<DummyPositionConfig::Item>& DummyPositionConfig::Item::Fields()
+const engine::FieldTable<DummyPositionConfig::DummyControllerPositionItem>& DummyPositionConfig::DummyControllerPositionItem::Fields()
 {
-    static const auto table = engine::FieldTable<Item>{}.Add("Name", &Item::Name).Add("Position", &Item::Position);
+    static const auto table = engine::FieldTable<DummyControllerPositionItem>{}
+                                  .Add("DummyControllerName", &DummyControllerPositionItem::DummyControllerName)
+                                  .Add("Position", &DummyControllerPositionItem::Position);
     return table;
 }
 
 const engine::FieldTable<DummyPositionConfig>& DummyPositionConfig::Fields()
 {
-    static const auto table = engine::FieldTable<DummyPositionConfig>{}.Add("m_items", &DummyPositionConfig::m_items);
+    static const auto table
+        = engine::FieldTable<DummyPositionConfig>{}.Add("m_dummyControllerPositions", &DummyPositionConfig::m_dummyControllerPositions);
     return table;
 }
 

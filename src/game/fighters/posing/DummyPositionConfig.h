@@ -10,24 +10,25 @@
 
 namespace Game {
 
-// A stored pose: where each pose handle stands, by handle name.
+// A stored pose: the local position of every pose handle, by handle name.
 class DummyPositionConfig {
 public:
-    struct Item {
-        std::string Name;
+    struct DummyControllerPositionItem {
+        std::string DummyControllerName;
         glm::vec3 Position{0.0f};
 
-        static const engine::FieldTable<Item>& Fields();
+        static const engine::FieldTable<DummyControllerPositionItem>& Fields();
     };
 
-    // The stored item of the handle, or none.
-    const Item* GetDummyControllerPosition(std::string_view dummyControllerName) const;
-    const std::vector<Item>& Items() const { return m_items; }
+    // The first item of the handle (names compared exactly), or none.
+    const DummyControllerPositionItem* GetDummyControllerPosition(std::string_view dummyControllerName) const;
+    const std::vector<DummyControllerPositionItem>& DummyControllerPositions() const { return m_dummyControllerPositions; }
+    void SetDummyControllerPositions(std::vector<DummyControllerPositionItem> items) { m_dummyControllerPositions = std::move(items); }
 
     static const engine::FieldTable<DummyPositionConfig>& Fields();
 
 private:
-    std::vector<Item> m_items;
+    std::vector<DummyControllerPositionItem> m_dummyControllerPositions;
 };
 
 } // namespace Game

@@ -13,6 +13,7 @@
 
 namespace Game {
 
+class DummyController;
 class Enemy;
 class IKController;
 
@@ -20,25 +21,29 @@ class IKController;
 class DummyPositionStorage : public engine::Behaviour {
 public:
     struct DummyPositionStorageItem {
+        engine::Ref<Game::IKController> IKController;
         engine::Ref<Game::Enemy> Enemy;
         std::optional<Game::WeaponSet> WeaponSet;
         Game::DummyPositionConfig DummyPositionConfig;
         std::vector<glm::vec3> AvatarIKRotationEulerOffsets;
-        engine::Ref<Game::IKController> IKController;
     };
 
     const std::optional<Game::WeaponSet>& WeaponSet() const { return m_weaponSet; }
     const Game::DummyPositionConfig& DummyPositionConfig() const { return m_dummyPositionConfig; }
+    // Also hands the bot's goal handles their rotation offsets, in hierarchy order.
     void SetDummyPositionStorageItem(const DummyPositionStorageItem& item);
-    // Every handle of the rig that the pose names takes its stored local position.
+    // Puts every handle of the rig where the pose has it, when the pose has one item per handle.
     void SetDummyToSaveLocalPositions();
+    const DummyPositionConfig::DummyControllerPositionItem* GetDummyControllerPosition(const DummyController& dummyController) const;
 
     static const engine::FieldTable<DummyPositionStorage>& Fields();
 
 private:
-    Game::DummyPositionConfig m_dummyPositionConfig;
-    std::optional<Game::WeaponSet> m_weaponSet;
     engine::Ref<Game::IKController> m_ikController;
+    engine::Ref<Game::Enemy> m_enemy;
+    std::optional<Game::WeaponSet> m_weaponSet;
+    Game::DummyPositionConfig m_dummyPositionConfig;
+    glm::vec3 m_dummyPositionOffset{0.0f};
 };
 
 } // namespace Game

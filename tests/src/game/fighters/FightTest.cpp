@@ -108,6 +108,8 @@ TEST_F(FightTest, TheBotsBladeReachingThePlayerKillsHimAndHisSkinBursts)
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(engine::Layers::LayerToName(piece->Layer()), "Voxel");
     const float height = piece->GetTransform().Position().y;
+    // The posed runner runs on through where the piece falls: out of the way, it falls freely.
+    runner->GetSceneObject().SetActive(false);
     engine.StepFrames(20);
     EXPECT_LT(piece->GetTransform().Position().y, height - 0.1f) << "it falls";
 }

@@ -2,7 +2,7 @@
 
 #include "game/fighters/items/ShieldController.h"
 #include "game/fighters/items/WeaponController.h"
-#include "game/fighters/posing/DummyController.h"
+#include "game/fighters/posing/HandIKDummy.h"
 #include "game/fighters/posing/IKController.h"
 #include "game/fighters/skins/ShapeMeshController.h"
 
@@ -36,7 +36,7 @@ protected:
         });
     }
 
-    Game::HandIKDummy* Hand(Game::AvatarIKGoal goal) const { return mesh->Controller()->FindHandDummy(goal); }
+    Game::HandIKDummy* Hand(engine::AvatarIKGoal goal) const { return mesh->Controller()->FindHandDummy(goal); }
 
     Game::Player* player = nullptr;
     PersonMesh* mesh = nullptr;
@@ -84,14 +84,14 @@ TEST_F(PersonMeshTest, OneWeaponGivesTheOtherHandItsGripAndAShieldHangsOnItsHand
     engine.StepFrames(3);
     auto* sword = dynamic_cast<Game::WeaponController*>(mesh->PersonHandItems().front().Get());
     ASSERT_NE(sword, nullptr);
-    EXPECT_EQ(Hand(Game::AvatarIKGoal::LeftHand)->AttachTarget(), sword->HandDummy());
+    EXPECT_EQ(Hand(engine::AvatarIKGoal::LeftHand)->AttachPoint(), sword->HandDummy());
 
     mesh->SetupWeapons(SetOf({SwordId, ShieldId}));
     engine.StepFrames(3);
     const auto& items = mesh->PersonHandItems();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1]->GetTransform().Parent()->GetSceneObject().Name(), "ShieldAnchorLeft");
-    EXPECT_EQ(Hand(Game::AvatarIKGoal::LeftHand)->AttachTarget(), nullptr) << "two items free both hands";
+    EXPECT_EQ(Hand(engine::AvatarIKGoal::LeftHand)->AttachPoint(), nullptr) << "two items free both hands";
 }
 
 TEST_F(PersonMeshTest, ALoneShieldLeavesBothHandsFree)
@@ -101,8 +101,8 @@ TEST_F(PersonMeshTest, ALoneShieldLeavesBothHandsFree)
     mesh->SetupWeapons(SetOf({ShieldId}));
     engine.StepFrames(3);
     ASSERT_EQ(mesh->PersonHandItems().size(), 1u);
-    EXPECT_EQ(Hand(Game::AvatarIKGoal::LeftHand)->AttachTarget(), nullptr);
-    EXPECT_EQ(Hand(Game::AvatarIKGoal::RightHand)->AttachTarget(), nullptr);
+    EXPECT_EQ(Hand(engine::AvatarIKGoal::LeftHand)->AttachPoint(), nullptr);
+    EXPECT_EQ(Hand(engine::AvatarIKGoal::RightHand)->AttachPoint(), nullptr);
 }
 
 TEST_F(PersonMeshTest, AShieldWithoutAnAnchorForItsHandHangsLooseWithAnError)
