@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 
 #include "game/GameLoopTypes.h"
+#include "game/ui/weapons/WeaponChoiceTypes.h"
 
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/CoreLoaderConfigs.h"
@@ -233,6 +234,7 @@ void RegisterGameTypes()
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
     RegisterGameLoopTypes();
+    Game::UI::RegisterWeaponChoiceTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }
 

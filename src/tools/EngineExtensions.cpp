@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
-namespace Tools {
+namespace Orvex::TechArt::Tools::Extensions {
 
 void EngineExtensions::SetActive(engine::Component& obj, bool value)
 {
     obj.GetSceneObject().SetActive(value);
 }
 
-} // namespace Tools
+} // namespace Orvex::TechArt::Tools::Extensions

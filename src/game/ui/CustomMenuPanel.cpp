@@ -71,7 +71,7 @@ void CustomMenuPanel::HidePanel(bool hideInstance)
     UiPanelOf::HidePanel(hideInstance);
     // A menu on its way out must not bring up the coin counter over what comes next.
     UnsubscribeFromCurtain();
-    if (engine::Button* start = m_startButtonWidget.Get()) Tools::EngineExtensions::SetActive(*start, false);
+    if (engine::Button* start = m_startButtonWidget.Get()) Orvex::TechArt::Tools::Extensions::EngineExtensions::SetActive(*start, false);
     if (ButtonWidget* shop = m_shopButtonWidget.Get()) {
         shop->HideWidget(true);
         shop->SetActive(false);

@@ -1,7 +1,10 @@
 #include "game/flow/installers/GameInstaller.h"
 
+#include "features/shop/CustomDefaultItemsInstaller.h"
 #include "game/fighters/Player.h"
 #include "game/flow/installers/FightSignals.h"
+
+#include "modules/model/user/User.h"
 
 #include "engine/di/SignalBus.h"
 
@@ -13,6 +16,10 @@ void GameInstaller::InstallBindings()
     // A container of configs alone (a tool's) has no signal bus, and needs none.
     if (auto* signalBus = Container().TryResolve<engine::SignalBus>()) DeclareSignals(*signalBus);
     if (m_playerPrefabReference.IsValid()) BindLoadedTemplateComponent<Player>(Container(), m_playerPrefabReference);
+    // Run once, when the application's container starts; a container without the profile has
+    // nothing to grant to.
+    if (Container().HasBinding<Modules::Core::Modules::Scripts::Model::User::User>())
+        Container().BindInterfacesAndSelfTo<CustomDefaultItemsInstaller, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 void GameInstaller::DeclareSignals(engine::SignalBus& signalBus)

@@ -172,7 +172,9 @@ TEST_F(PlayerAndBotsTest, BotNamesNeverRepeatAreCutToTwelveAndNeverRunOut)
     for (int i = 0; i < 400; ++i) {
         const std::string name = NameManager::GetRandomName(NameManager::NICKNAME_LENGTH_MAX, &given);
         EXPECT_LE(name.size(), 12u);
-        if (given.size() < 300) EXPECT_FALSE(given.contains(name)) << name;
+        if (given.size() < 300) {
+            EXPECT_FALSE(given.contains(name)) << name;
+        }
         given.insert(name);
     }
     EXPECT_FALSE(NameManager::GetRandomName(12, &given).empty()) << "an exhausted list draws from all of it";

@@ -1,10 +1,15 @@
+#include "../../../modules/model/ModelContainer.h"
+
 #include "GameTypes.h"
+#include "features/shop/configs/ShopItems.h"
+#include "game/flow/data/GameDataModel.h"
 #include "game/flow/config/GameConfig.h"
 #include "game/flow/installers/FightSignals.h"
 #include "game/flow/installers/GameInstaller.h"
 #include "tests/engine/assets/TestContent.h"
 
 #include "framework/remoteconfig/RemoteConfig.h"
+#include "modules/model/user/User.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -13,6 +18,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
 #include "engine/log/LogCapture.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 
 #include <gmock/gmock.h>
 
@@ -49,11 +55,15 @@ protected:
         content.Add({1, "Fighters/Player", {}, "fighters/Player.json", "template"},
                    R"({"name": "Player", "children": [{"name": "Body", "components": [{"$type": "Tests.Installers.TestFighter, Tests"}]}]})")
             .Add({2, "Fighters/Empty", {}, "fighters/Empty.json", "template"}, R"({"name": "Empty"})")
-            .Write("resources/ConfigsInstaller.json", R"({"$type": "Game.GameInstaller, Pinfray", "m_configs": [{"$type": "Game.GameConfig, Pinfray"}]})");
+            .Write("resources/ConfigsInstaller.json", R"({"$type": "Game.GameInstaller, Pinfray", "m_configs": [{"$type": "Game.GameConfig, Pinfray"},
+                {"$type": "Orvex.Modules.Rewards.RewardsResourcesManager, Pinfray", "m_rewardsResourcesConfigs": [{"m_rewardsResourcesGroups": [
+                    {"m_rewardResourcesDatas": [{"m_rewardConfig": {"$type": "Game.PersonSkinShopItemConfig, Pinfray", "Id": "Skin", "IsDefault": true}}]}]}]}]})");
         setenv("PINFRAY_CONTENT_DIR", content.Root().c_str(), 1);
         engine.Extension<engine::AssetStore>();
         unsetenv("PINFRAY_CONTENT_DIR");
         container.Bind<engine::SignalBus>().AsSingle();
+        model_testing::Common::DataModel<>::BindData<Modules::Core::Modules::Scripts::Model::User::User>(container);
+        model_testing::Common::DataModel<>::BindData<Modules::Core::Modules::Scripts::Model::GameData::GameDataModel>(container);
     }
 
     ~GameInstallerTest() override { engine.Scenes().DestroyAll(); }
@@ -61,7 +71,9 @@ protected:
     engine::testing::TestContent content;
     engine::LogCapture log;
     engine::Engine engine;
-    engine::DiContainer container;
+    engine::MemoryKeyValueStore store;
+    model_testing::ModelContainer models{store};
+    engine::DiContainer& container = models.container;
 };
 
 TEST_F(GameInstallerTest, BindsTheConfigsAndDeclaresTheFightSignals)
@@ -88,6 +100,12 @@ TEST_F(GameInstallerTest, BindsTheConfigsAndDeclaresTheFightSignals)
     EXPECT_TRUE(bus.Fire(OnSelected, OnSelectedPayload{}));
     EXPECT_TRUE(bus.Fire(Game::DummySignalData{}));
     EXPECT_THAT(powers, ElementsAre(0.5f));
+
+    // The default items were granted as the container started.
+    auto* user = container.Resolve<Modules::Core::Modules::Scripts::Model::User::User>();
+    const auto skin = user->GetEquippedItem<Game::PersonSkinItem>();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->Id(), "Skin");
     EXPECT_THAT(log.Messages(Level::Error), IsEmpty());
 }
 
