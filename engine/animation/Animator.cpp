@@ -6,6 +6,7 @@
 #include "engine/animation/IAnimatorIKReceiver.h"
 #include "engine/animation/InverseKinematicsPass.h"
 #include "engine/assets/RefCodec.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -63,11 +64,11 @@ void Animator::RunIKPass()
         // Listed first, so a receiver that adds or removes components does not upset the walk.
         m_ikReceivers.clear();
         for (const auto& component : GetSceneObject().Components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && dynamic_cast<IAnimatorIKReceiver*>(behaviour))
+            if (auto* behaviour = ComponentCast<Behaviour>(component.get()); behaviour && ComponentCast<IAnimatorIKReceiver>(behaviour))
                 m_ikReceivers.emplace_back(behaviour);
         for (const Ref<Behaviour>& receiver : m_ikReceivers)
             if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
-                dynamic_cast<IAnimatorIKReceiver*>(live)->OnAnimatorIK(0);
+                ComponentCast<IAnimatorIKReceiver>(live)->OnAnimatorIK(0);
     });
 }
 
@@ -373,7 +374,7 @@ void Animator::Deliver(const AnimatorState& state, const AnimationEvent& event)
     // A receiver may add components; walk by index and re-read the size.
     const auto& components = GetSceneObject().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(components[i].get())) {
+        if (auto* receiver = ComponentCast<IAnimationEventReceiver>(components[i].get())) {
             receiver->OnAnimationEvent(event);
             delivered = true;
         }

@@ -34,6 +34,12 @@ public:
     virtual void Write(const void* object, nlohmann::ordered_json& out) const = 0;
     // Leaves the member unchanged on failure (unless its type cannot be copied).
     virtual bool Read(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const = 0;
+    // The same, for an object that is dropped when its read fails: nothing needs keeping, so the
+    // member is read where it is, without a copy.
+    virtual bool ReadInPlace(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const
+    {
+        return Read(object, in, context);
+    }
 
     nlohmann::ordered_json Get(const void* object) const;
     // An edit from the debug console. Fails on a write-only or read-only field and on a value of

@@ -31,21 +31,30 @@ public:
 
     bool Read(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
     {
-        M& member = static_cast<T*>(object)->*m_member;
         if constexpr (std::is_copy_constructible_v<M> && std::is_move_assignable_v<M>) {
+            M& member = static_cast<T*>(object)->*m_member;
             M value = member;
-            if (!context.Read(in, value)) return false;
-            KeepInRange(value, context);
+            if (!ReadValue(value, in, context)) return false;
             member = std::move(value);
             return true;
         } else {
-            if (!context.Read(in, member)) return false;
-            KeepInRange(member, context);
-            return true;
+            return ReadInPlace(object, in, context);
         }
     }
 
+    bool ReadInPlace(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
+    {
+        return ReadValue(static_cast<T*>(object)->*m_member, in, context);
+    }
+
 private:
+    bool ReadValue(M& value, const nlohmann::ordered_json& in, JsonReadContext& context) const
+    {
+        if (!context.Read(in, value)) return false;
+        KeepInRange(value, context);
+        return true;
+    }
+
     void KeepInRange(M& value, JsonReadContext& context) const
     {
         if constexpr (HasRangedNumber<M>) {
@@ -78,6 +87,11 @@ public:
     bool Read(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
     {
         return m_base->Read(static_cast<Base*>(static_cast<Derived*>(object)), in, context);
+    }
+
+    bool ReadInPlace(void* object, const nlohmann::ordered_json& in, JsonReadContext& context) const override
+    {
+        return m_base->ReadInPlace(static_cast<Base*>(static_cast<Derived*>(object)), in, context);
     }
 
 private:

@@ -25,6 +25,51 @@ constexpr std::array<unsigned char, 256> CharClasses = [] {
     return classes;
 }();
 
+using Json = nlohmann::ordered_json;
+
+// Builds the document as the library's own parser does, and stops it at the first array or
+// object nested past MaxDepth, so the depth costs no pass of its own over the text.
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(Json& root)
+        : m_builder(root)
+    {
+    }
+
+    bool null() { return m_builder.null(); }
+    bool boolean(bool value) { return m_builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return m_builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return m_builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) { return m_builder.number_float(value, text); }
+    bool string(Json::string_t& value) { return m_builder.string(value); }
+    bool binary(Json::binary_t& value) { return m_builder.binary(value); }
+    bool key(Json::string_t& value) { return m_builder.key(value); }
+    bool start_object(std::size_t size) { return Enter() && m_builder.start_object(size); }
+    bool end_object()
+    {
+        --m_depth;
+        return m_builder.end_object();
+    }
+    bool start_array(std::size_t size) { return Enter() && m_builder.start_array(size); }
+    bool end_array()
+    {
+        --m_depth;
+        return m_builder.end_array();
+    }
+    // Throws the library's own parse error.
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& exception)
+    {
+        return m_builder.parse_error(position, token, exception);
+    }
+
+private:
+    bool Enter() { return ++m_depth <= MaxDepth; }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
+    std::size_t m_depth = 0;
+};
+
 } // namespace
 
 std::size_t NestingDepth(std::string_view text)
@@ -49,20 +94,27 @@ std::size_t NestingDepth(std::string_view text)
     return deepest;
 }
 
+
 bool Parse(std::string_view text, nlohmann::ordered_json& json, std::string& error)
 {
-    if (const std::size_t depth = NestingDepth(text); depth > MaxDepth) {
-        error = fmt::format("JSON nested {} levels deep; at most {} are read", depth, MaxDepth);
-        return false;
-    }
     try {
-        json = nlohmann::ordered_json::parse(text.begin(), text.end());
-        return true;
+        Json parsed;
+        DepthLimitedBuilder builder(parsed);
+        // False only when the builder stopped at the depth limit; malformed text throws.
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) {
+            json = std::move(parsed);
+            return true;
+        }
     } catch (const nlohmann::ordered_json::exception& exception) {
-        // The parser quotes the token it stopped at, which may be the whole stored value.
-        error = fmt::format("malformed JSON: {}", PrintableText(exception.what()));
-        return false;
+        // Text both malformed and too deep is refused for its depth, whichever comes first.
+        if (NestingDepth(text) <= MaxDepth) {
+            // The parser quotes the token it stopped at, which may be the whole stored value.
+            error = fmt::format("malformed JSON: {}", PrintableText(exception.what()));
+            return false;
+        }
     }
+    error = fmt::format("JSON nested {} levels deep; at most {} are read", NestingDepth(text), MaxDepth);
+    return false;
 }
 
 } // namespace engine::JsonText

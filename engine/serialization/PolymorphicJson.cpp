@@ -37,7 +37,8 @@ bool CheckCreatable(const TypeInfo& type, std::type_index declared, JsonReadCont
 std::shared_ptr<void> Create(const nlohmann::ordered_json& in, const TypeInfo& type, std::type_index declared, JsonReadContext& context)
 {
     std::shared_ptr<void> created = type.create();
-    if (!type.fields->Read(created.get(), in, context)) return nullptr;
+    // A failed read drops the new object, so its members are read in place.
+    if (!type.fields->ReadNew(created.get(), in, context)) return nullptr;
     void* object = created.get();
     ClimbTo(type, declared, [&object](const TypeInfo& from) { object = from.toBase(object); });
     return std::shared_ptr<void>(std::move(created), object);

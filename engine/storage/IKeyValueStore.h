@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual ValueKind KindOf(std::string_view key) const = 0;
+    // One look-up for the kind and, when it is a string, the string itself, handed to `read` in
+    // place: the view is valid only during the call, and `read` must not use the store.
+    virtual ValueKind ReadString(std::string_view key, const std::function<void(std::string_view)>& read) const = 0;
     // Whatever is stored, as text: an int in decimal, other kinds as their bytes; nullopt when
     // nothing is. For keeping and showing values that cannot be read as what they should be.
     virtual std::optional<std::string> GetAsText(std::string_view key) const = 0;

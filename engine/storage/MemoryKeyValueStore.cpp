@@ -30,6 +30,16 @@ IKeyValueStore::ValueKind MemoryKeyValueStore::KindOf(std::string_view key) cons
     return std::holds_alternative<int>(found->second) ? ValueKind::Int : ValueKind::String;
 }
 
+IKeyValueStore::ValueKind MemoryKeyValueStore::ReadString(std::string_view key, const std::function<void(std::string_view)>& read) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return ValueKind::Missing;
+    const std::string* value = std::get_if<std::string>(&found->second);
+    if (!value) return ValueKind::Int;
+    read(*value);
+    return ValueKind::String;
+}
+
 std::optional<std::string> MemoryKeyValueStore::GetAsText(std::string_view key) const
 {
     const auto found = m_values.find(key);

@@ -16,6 +16,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool HasKey(std::string_view key) const override;
     ValueKind KindOf(std::string_view key) const override;
+    ValueKind ReadString(std::string_view key, const std::function<void(std::string_view)>& read) const override;
     std::optional<std::string> GetAsText(std::string_view key) const override;
     std::vector<std::string> Keys() const override;
 

@@ -363,7 +363,20 @@ bool SqliteKeyValueStore::HasKey(std::string_view key) const
 IKeyValueStore::ValueKind SqliteKeyValueStore::KindOf(std::string_view key) const
 {
     SqliteStatement::Use use(*m_selectValue);
+    return FindValue(key) ? FoundKind() : ValueKind::Missing;
+}
+
+IKeyValueStore::ValueKind SqliteKeyValueStore::ReadString(std::string_view key, const std::function<void(std::string_view)>& read) const
+{
+    SqliteStatement::Use use(*m_selectValue);
     if (!FindValue(key)) return ValueKind::Missing;
+    const ValueKind kind = FoundKind();
+    if (kind == ValueKind::String) read(m_selectValue->ColumnText(0));
+    return kind;
+}
+
+IKeyValueStore::ValueKind SqliteKeyValueStore::FoundKind() const
+{
     switch (m_selectValue->ColumnType(0)) {
     case SQLITE_TEXT: return ValueKind::String;
     case SQLITE_INTEGER: return std::in_range<int>(m_selectValue->ColumnInt(0)) ? ValueKind::Int : ValueKind::Other;

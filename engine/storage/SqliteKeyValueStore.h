@@ -33,6 +33,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool HasKey(std::string_view key) const override;
     ValueKind KindOf(std::string_view key) const override;
+    ValueKind ReadString(std::string_view key, const std::function<void(std::string_view)>& read) const override;
     std::optional<std::string> GetAsText(std::string_view key) const override;
     std::vector<std::string> Keys() const override;
 
@@ -54,6 +55,8 @@ private:
     bool PrepareStatements();
     // Steps the value lookup for a key; true when a row was found.
     bool FindValue(std::string_view key) const;
+    // The kind of the row FindValue found.
+    ValueKind FoundKind() const;
     // Binds the key, runs the statement and logs when either step or the value's binding failed.
     bool RunWrite(SqliteStatement& statement, std::string_view key, bool valueBound) const;
     void LogFailure(std::string_view action, std::string_view key) const;

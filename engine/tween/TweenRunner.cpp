@@ -15,6 +15,15 @@ namespace {
 // reached, so a step that lands on a callback's time fires it in that frame and not the next.
 constexpr double TimeEpsilon = 1e-5;
 constexpr double BeforeStart = -std::numeric_limits<double>::infinity();
+constexpr std::size_t PrefetchAhead = 8;
+
+// The two cache lines a step reads: the timing fields and a small action.
+void Prefetch(const TweenCore& tween)
+{
+    const auto* bytes = reinterpret_cast<const char*>(&tween);
+    __builtin_prefetch(bytes, 1);
+    __builtin_prefetch(bytes + 64, 0);
+}
 
 } // namespace
 
@@ -315,6 +324,9 @@ void TweenRunner::Update(UpdateType type)
     // Tweens made by callbacks during this walk are appended and wait for the next update.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Records are fetched a few tweens ahead, so a long list steps from cache rather than
+        // waiting on memory for each record in turn.
+        if (i + PrefetchAhead < count) Prefetch(Slot(list[i + PrefetchAhead].index));
         const RootEntry entry = list[i];
         TweenCore& tween = Slot(entry.index);
         if (!IsListed(tween, entry)) {

@@ -1,5 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +91,7 @@ private:
             } else if (type == typeid(Canvas)) {
                 if (!static_cast<const Canvas*>(component.get())->Enabled()) return;
             } else if (!graphic) {
-                graphic = dynamic_cast<Graphic*>(component.get());
+                graphic = ComponentCast<Graphic>(component.get());
                 if (graphic && (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget())) graphic = nullptr;
             }
         }

@@ -60,17 +60,17 @@ std::shared_ptr<Record> ReadRecord(std::string_view text, const std::shared_ptr<
     return std::static_pointer_cast<Record>(std::move(created));
 }
 
-// The stored text, or why there is none that a record could be read from.
-std::optional<std::string> StoredText(const engine::IKeyValueStore& store, std::string_view key, std::string& error)
+// Why the value under the key is not text a record could be read from; empty for text.
+std::string NotText(engine::IKeyValueStore::ValueKind kind)
 {
     using Kind = engine::IKeyValueStore::ValueKind;
-    switch (store.KindOf(key)) {
-    case Kind::String: return store.GetString(key);
-    case Kind::Missing: error = "nothing is stored under the key"; return std::nullopt;
-    case Kind::Int: error = "the stored value is an integer, not text"; return std::nullopt;
-    case Kind::Other: error = "the stored value is not text"; return std::nullopt;
+    switch (kind) {
+    case Kind::String: return {};
+    case Kind::Missing: return "nothing is stored under the key";
+    case Kind::Int: return "the stored value is an integer, not text";
+    case Kind::Other: return "the stored value is not text";
     }
-    return std::nullopt;
+    return {};
 }
 
 // Where the text writer found a value it cannot store: null for an empty or unregistered
@@ -136,8 +136,8 @@ void Storage::Inject(engine::Injector& injector)
 engine::Observable<bool> Storage::HasProperty(std::string_view propertyName)
 {
     if (!m_store) return Answer(false);
-    const auto kind = m_store->KindOf(propertyName);
-    const bool emptyText = kind == engine::IKeyValueStore::ValueKind::String && m_store->GetString(propertyName).empty();
+    bool emptyText = false;
+    const auto kind = m_store->ReadString(propertyName, [&emptyText](std::string_view text) { emptyText = text.empty(); });
     return Answer(kind != engine::IKeyValueStore::ValueKind::Missing && !emptyText);
 }
 
@@ -163,8 +163,10 @@ bool Storage::Read(IPersistence& owner, std::string_view key)
     if (!m_store) return false;
     std::string error;
     std::size_t repairs = 0;
-    const std::optional<std::string> text = StoredText(*m_store, key, error);
-    std::shared_ptr<Record> record = text ? ReadRecord(*text, owner.Persistence(), repairs, error) : nullptr;
+    std::shared_ptr<Record> record;
+    // Read from the stored text in place; the store is used again only once it is done.
+    const auto kind = m_store->ReadString(key, [&](std::string_view text) { record = ReadRecord(text, owner.Persistence(), repairs, error); });
+    if (kind != engine::IKeyValueStore::ValueKind::String) error = NotText(kind);
     if (!record) {
         engine::Log::Error("Error on load {0} by key '{1}': {2}\r\n{3}", engine::FullTypeNameOf(owner), engine::PrintableText(key), error, KeepAside(key));
         return false;

@@ -69,6 +69,32 @@ TEST(FieldTableTest, FailedSetLeavesTheWholeMemberUnchanged)
     EXPECT_EQ(loadout.slots, (std::vector<int>{1, 2}));
 }
 
+// Stored text follows the declared order, but text written by hand need not; both ways of
+// reading find every member wherever it sits.
+TEST(FieldTableTest, MembersAreFoundInAnyOrder)
+{
+    const char* texts[] = {
+        R"({"Id": 1, "Value": 2, "FailsCount": 9, "Amount": 3.5})",
+        R"({"Amount": 3.5, "Value": 2, "Id": 1})",
+        R"({"Extra": 0, "Value": 2, "Other": [], "Amount": 3.5, "Id": 1})",
+        R"({"Id": 1, "Amount": 3.5, "Value": 2})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const ordered_json json = ordered_json::parse(text);
+        for (const bool fresh : {false, true}) {
+            CoinsItem item;
+            engine::JsonReadContext context;
+            const auto& fields = CoinsItem::Fields();
+            ASSERT_TRUE(fresh ? fields.ReadNew(&item, json, context) : fields.Read(&item, json, context));
+            EXPECT_EQ(item.id, 1);
+            EXPECT_EQ(item.value, 2);
+            EXPECT_EQ(item.amount, 3.5f);
+            EXPECT_EQ(item.failsCount, 0);
+        }
+    }
+}
+
 // What remote config and the debug console do: reach a field of an object known only by its base.
 TEST(FieldTableTest, RegisteredTypeGivesFieldAccessFromABasePointer)
 {

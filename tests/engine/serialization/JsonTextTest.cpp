@@ -30,6 +30,11 @@ TEST(JsonTextTest, ParseRefusesTextNestedPastTheLimit)
     EXPECT_FALSE(engine::JsonText::Parse(Nested(100'000), json, error));
     EXPECT_EQ(error, "JSON nested 100000 levels deep; at most 512 are read");
     EXPECT_FALSE(engine::JsonText::Parse(std::string(100'000, '{'), json, error));
+    // Depth is what refuses text that is also malformed, wherever the fault sits.
+    EXPECT_FALSE(engine::JsonText::Parse("x" + Nested(600), json, error));
+    EXPECT_EQ(error, "JSON nested 600 levels deep; at most 512 are read");
+    EXPECT_FALSE(engine::JsonText::Parse(Nested(600) + "x", json, error));
+    EXPECT_EQ(error, "JSON nested 600 levels deep; at most 512 are read");
 }
 
 // The parser quotes what it stopped at; a huge or hostile stored value must not reach the log whole.

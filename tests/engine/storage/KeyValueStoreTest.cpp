@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -52,6 +54,32 @@ struct BackendNames {
 
 using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
 TYPED_TEST_SUITE(KeyValueStoreTest, Backends, BackendNames);
+
+// One look-up gives the kind, and the text only when it is a string.
+TYPED_TEST(KeyValueStoreTest, ReadStringHandsOverOnlyText)
+{
+    IKeyValueStore& store = this->Store();
+    ASSERT_TRUE(store.SetString("name", "Ada"));
+    ASSERT_TRUE(store.SetString("empty", ""));
+    ASSERT_TRUE(store.SetInt("coins", 5));
+    using Kind = IKeyValueStore::ValueKind;
+    const struct {
+        const char* key;
+        Kind kind;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"name", Kind::String, "Ada"},
+        {"empty", Kind::String, ""},
+        {"coins", Kind::Int, std::nullopt},
+        {"missing", Kind::Missing, std::nullopt},
+    };
+    for (const auto& value : cases) {
+        SCOPED_TRACE(value.key);
+        std::optional<std::string> handed;
+        EXPECT_EQ(store.ReadString(value.key, [&handed](std::string_view text) { handed = std::string(text); }), value.kind);
+        EXPECT_EQ(handed, value.text);
+    }
+}
 
 TYPED_TEST(KeyValueStoreTest, MissingKeysGiveTheDefaults)
 {

@@ -276,6 +276,9 @@ TEST(SqliteKeyValueStoreTest, ValuesOfOtherKindsAreToldApart)
         EXPECT_EQ(store->KindOf(value.key), value.kind);
         EXPECT_EQ(store->GetAsText(value.key), value.text);
         EXPECT_EQ(store->GetString(value.key, "default"), value.kind == Kind::String ? "7" : "default");
+        std::optional<std::string> handed;
+        EXPECT_EQ(store->ReadString(value.key, [&handed](std::string_view text) { handed = std::string(text); }), value.kind);
+        EXPECT_EQ(handed, value.kind == Kind::String ? std::optional<std::string>("7") : std::nullopt);
     }
 }
 
