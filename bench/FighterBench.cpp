@@ -1,4 +1,4 @@
-#include "GameTypes.h"
+#include "ShippedFightStage.h"
 #include "features/shop/configs/ShopItems.h"
 #include "game/fighters/Enemy.h"
 #include "game/fighters/Player.h"
@@ -26,49 +26,19 @@
 
 namespace FighterBench {
 
-using GameDataModel = Modules::Core::Modules::Scripts::Model::GameData::GameDataModel;
-
 constexpr const char* SkinId = "2feeae59fe183546c1a3774877a3c070";
 constexpr const char* BotId = "ba728de8624bcb369ff3435852af8ee6";
-constexpr float Step = 1.0f / 60.0f;
 
-class BenchLevel : public Game::FightLevelInfo {
-public:
-    void SetFightState(bool fighting) { m_isFightState = fighting; }
-};
-
-// The shipped configs and fighters in a fight level, one fixed step a frame.
-class Stage {
+// The shipped configs and fighters in a fight level, the fight under way.
+class Stage : public BenchStages::ShippedFightStage {
 public:
     Stage()
     {
-        Pinfray::RegisterGameTypes();
-        engine.Time().SetFrameStep(Step);
-        engine.Time().SetFixedStep(Step);
-        container.Bind<engine::SignalBus>().AsSingle();
-        container.Bind<GameDataModel>().FromInstance(&gameData);
-        installer = engine.Extension<engine::AssetStore>().LoadResource<Game::GameInstaller>("ConfigsInstaller");
-        container.Install(*installer);
-        container.Start();
-        auto* level = engine::SceneObject::Create("Level")->AddComponent<BenchLevel>();
+        Start();
         level->SetFightState(true);
-        gameData.AbstractCustomLevelInfo = level;
         engine.Extension<engine::AssetStore>().LoadResource<engine::PhysicsSettings>(engine::PhysicsSettings::ResourceName)->ApplyTo(engine);
         engine.Time().SetFixedStep(Step);
     }
-    ~Stage() { engine.Scenes().DestroyAll(); }
-
-    const engine::Template* Load(const char* id)
-    {
-        auto handle = engine.Extension<engine::AssetStore>().Load<engine::Template>(id);
-        engine.StepUntil([&] { return handle.IsDone(); }, 10);
-        return handle.Result();
-    }
-
-    engine::Engine engine;
-    engine::DiContainer container;
-    GameDataModel gameData;
-    std::shared_ptr<Game::GameInstaller> installer;
 };
 
 // One frame of the strike: three armed bots run at the armed player, their blades meeting

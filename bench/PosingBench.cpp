@@ -1,4 +1,4 @@
-#include "GameTypes.h"
+#include "ShippedFightStage.h"
 #include "game/cameras/CamerasManager.h"
 #include "game/fighters/Enemy.h"
 #include "game/fighters/posing/DummyManager.h"
@@ -25,47 +25,26 @@
 
 namespace PosingBench {
 
-using GameDataModel = Modules::Core::Modules::Scripts::Model::GameData::GameDataModel;
-
 constexpr const char* BotId = "ba728de8624bcb369ff3435852af8ee6";
-constexpr float Step = 1.0f / 60.0f;
-
-class BenchLevel : public Game::FightLevelInfo {};
 
 // The shipped configs in a fight level, skins made through the container.
-class Stage {
+class Stage : public BenchStages::ShippedFightStage {
 public:
     Stage()
     {
-        Pinfray::RegisterGameTypes();
-        engine.Time().SetFrameStep(Step);
-        engine.Time().SetFixedStep(Step);
-        container.Bind<engine::SignalBus>().AsSingle();
-        container.Bind<GameDataModel>().FromInstance(&gameData);
         container.Bind<engine::DiContainer>().FromInstance(&container);
-        installer = engine.Extension<engine::AssetStore>().LoadResource<Game::GameInstaller>("ConfigsInstaller");
-        container.Install(*installer);
-        container.Start();
-        gameData.AbstractCustomLevelInfo = engine::SceneObject::Create("Level")->AddComponent<BenchLevel>();
+        Start();
     }
-    ~Stage() { engine.Scenes().DestroyAll(); }
 
     Game::Enemy* PosedBot(const glm::vec3& position)
     {
-        auto handle = engine.Extension<engine::AssetStore>().Load<engine::Template>(BotId);
-        engine.StepUntil([&] { return handle.IsDone(); }, 10);
-        auto* bot = handle.Result()->Instantiate(container)->GetComponent<Game::Enemy>();
+        auto* bot = Load(BotId)->Instantiate(container)->GetComponent<Game::Enemy>();
         bot->GetTransform().SetPosition(position);
         bot->Init(nullptr);
         engine.StepUntil([&] { return bot->IsInited(); }, 10);
         bot->GetPersonMesh()->Controller()->SetIKWeight(1.0f);
         return bot;
     }
-
-    engine::Engine engine;
-    engine::DiContainer container;
-    GameDataModel gameData;
-    std::shared_ptr<Game::GameInstaller> installer;
 };
 
 // A frame of four posed rigs: every handle's step and the IK pass of each.
