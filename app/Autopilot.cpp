@@ -1,0 +1,250 @@
+#include "Autopilot.h"
+
+#include "PlayerWords.h"
+
+#include "game/flow/controllers/AbstractCustomLevelInfo.h"
+#include "game/flow/data/GameDataModel.h"
+#include "game/fighters/posing/DummyController.h"
+#include "game/ui/ButtonWidget.h"
+#include "game/ui/posing/DummyView.h"
+#include "game/ui/posing/DummyViewElement.h"
+#include "game/ui/weapons/WeaponSelectButton.h"
+#include "game/ui/weapons/WeaponsWidget.h"
+
+#include "framework/ui/GameUIPanels.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIPanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Device.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+using Game::UI::ButtonWidget;
+using Game::UI::WeaponSelectButton;
+using GameState = Game::AbstractCustomLevelInfo::GameState;
+
+// The menu template's start button.
+constexpr std::string_view MenuStartButton = "StartButton";
+// Seconds a player takes to see what the screen offers and reach for it.
+constexpr float LeastReaction = 0.4f;
+constexpr float MostReaction = 1.2f;
+// Handles dragged before each fight, and how far a drag goes, in screen heights.
+constexpr int MostDrags = 3;
+constexpr float DragReach = 0.12f;
+
+bool IsLive(const ButtonWidget& button)
+{
+    return button.GetSceneObject().ActiveInHierarchy() && button.IsInteractable() && button.Button();
+}
+
+const engine::RectTransform* RectOf(const engine::Component* component)
+{
+    return component ? component->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+// What the offer's button shows: its set's picture, and whether it sits behind a video (the
+// video layout shows its icon in place of the plain one).
+std::string OfferText(const WeaponSelectButton& button)
+{
+    std::string picture;
+    for (const engine::Image* image : button.GetSceneObject().GetComponentsInChildren<engine::Image>())
+        if (image->GetSprite() && image->GetSprite()->name.starts_with("icon_")) {
+            picture = image->GetSprite()->name;
+            break;
+        }
+    const engine::Image* plain = button.IconImage();
+    const bool video = plain && !plain->GetSceneObject().ActiveInHierarchy() && !button.UseRandom();
+    return PlayerWords::WeaponSet(picture) + (video ? " (video)" : "");
+}
+
+bool IsVideoOffer(const WeaponSelectButton& button)
+{
+    return OfferText(button).ends_with("(video)");
+}
+
+} // namespace
+
+Autopilot::Autopilot(engine::DiContainer& container, engine::Engine& engine, Transcript& transcript)
+    : m_touch(engine.Extension<engine::Input>())
+    , m_random(engine.Random())
+    , m_time(engine.Time())
+    , m_transcript(transcript)
+    , m_uiManager(container.TryResolve<Orvex::Core::UI::UIManager>())
+    , m_gameData(container.TryResolve<Modules::Core::Modules::Scripts::Model::GameData::GameDataModel>())
+{
+}
+
+void Autopilot::Look()
+{
+    if (m_touch.IsDragging()) {
+        m_touch.Step();
+        if (!m_touch.IsDragging()) WaitAWhile(0.2f, 0.6f);
+        return;
+    }
+    const Sight sight = LookAround();
+    if (sight != m_sight) {
+        m_sight = sight;
+        OnSightChanged(sight);
+    }
+    if (sight != Sight::Nothing && m_time.UnscaledElapsed() >= m_actAt) Act(sight);
+}
+
+Autopilot::Sight Autopilot::LookAround()
+{
+    m_menuStart = nullptr;
+    m_offers.clear();
+    m_hudButton = nullptr;
+    m_markers.clear();
+    if (!m_uiManager) return Sight::Nothing;
+
+    if (m_uiManager->IsShow(Game::UIPanels::MenuPanel))
+        if (const Orvex::Core::UI::UIPanel* menu = m_uiManager->TryGetPanel(Game::UIPanels::MenuPanel))
+            for (engine::Button* button : menu->GetSceneObject().GetComponentsInChildren<engine::Button>())
+                if (button->GetSceneObject().Name() == MenuStartButton && button->IsInteractable()) {
+                    m_menuStart = button;
+                    return Sight::MenuStart;
+                }
+
+    if (!m_uiManager->IsShow(Game::UIPanels::GamePanel)) return Sight::Nothing;
+    const Orvex::Core::UI::UIPanel* hud = m_uiManager->TryGetPanel(Game::UIPanels::GamePanel);
+    if (!hud) return Sight::Nothing;
+    if (const auto* row = hud->GetSceneObject().GetComponentInChildren<Game::UI::WeaponsWidget>(true))
+        for (const auto& button : row->WeaponSelectButtons())
+            if (button && IsLive(*button)) m_offers.push_back(button.Get());
+    if (!m_offers.empty()) return Sight::Offers;
+
+    // Start and continue are the HUD's only other buttons, and never shown together.
+    for (ButtonWidget* button : hud->GetSceneObject().GetComponentsInChildren<ButtonWidget>())
+        if (!dynamic_cast<WeaponSelectButton*>(button) && IsLive(*button)) m_hudButton = button;
+    if (!m_hudButton) return Sight::Nothing;
+    const Game::AbstractCustomLevelInfo* level = m_gameData ? m_gameData->AbstractCustomLevelInfo.Get() : nullptr;
+    const GameState outcome = level ? level->IsGameState().Value() : GameState::nothing;
+    if (outcome == GameState::win) return Sight::Continue;
+    if (outcome != GameState::nothing) return Sight::Nothing;
+    const auto* view = hud->GetSceneObject().GetComponentInChildren<Game::DummyView>(true);
+    if (!view) return Sight::Posing;
+    for (const auto& marker : view->Elements())
+        if (marker && marker->GetSceneObject().ActiveInHierarchy()) m_markers.push_back(marker.Get());
+    // The markers come a few frames after the start button: the pose waits for them.
+    return m_markers.empty() ? Sight::Nothing : Sight::Posing;
+}
+
+void Autopilot::OnSightChanged(Sight sight)
+{
+    WaitAWhile(LeastReaction, MostReaction);
+    if (sight == Sight::Offers) {
+        m_videoFailed = m_pickPending;
+        TellOffers();
+    } else if (sight == Sight::Posing) {
+        m_pickPending = false;
+        m_dragged.clear();
+        m_dragsLeft = m_markers.empty() ? 0 : m_random.Range(1, std::min<int>(MostDrags, static_cast<int>(m_markers.size())) + 1);
+    }
+}
+
+void Autopilot::Act(Sight sight)
+{
+    switch (sight) {
+    case Sight::MenuStart: TapMenuStart(); break;
+    case Sight::Offers: PickOffer(); break;
+    case Sight::Posing:
+        if (m_dragsLeft > 0) DragAHandle();
+        else TapHudButton("start");
+        break;
+    case Sight::Continue: TapHudButton("continue"); break;
+    case Sight::Nothing: break;
+    }
+}
+
+void Autopilot::TellOffers() const
+{
+    std::string offers;
+    for (const WeaponSelectButton* offer : m_offers) offers += (offers.empty() ? "" : ", ") + OfferText(*offer);
+    m_transcript.Line(fmt::format("{}: {}", m_videoFailed ? "no reward: the weapon offers are back" : "weapon offers", offers));
+}
+
+void Autopilot::PickOffer()
+{
+    // After a video that did not pay, the player takes a free offer when there is one.
+    std::vector<WeaponSelectButton*> choices;
+    for (WeaponSelectButton* offer : m_offers)
+        if (!m_videoFailed || !IsVideoOffer(*offer)) choices.push_back(offer);
+    if (choices.empty()) choices = m_offers;
+    WeaponSelectButton* offer = choices[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(choices.size())))];
+    if (Tap(RectOf(offer->Button()), nullptr)) {
+        m_transcript.Line(fmt::format("you pick the {}", OfferText(*offer)));
+        m_pickPending = true;
+    }
+}
+
+void Autopilot::DragAHandle()
+{
+    std::vector<const Game::DummyViewElement*> undragged;
+    for (const Game::DummyViewElement* marker : m_markers)
+        if (std::find(m_dragged.begin(), m_dragged.end(), marker) == m_dragged.end()) undragged.push_back(marker);
+    --m_dragsLeft;
+    if (undragged.empty()) return;
+    const Game::DummyViewElement* marker = undragged[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(undragged.size())))];
+    m_dragged.push_back(marker);
+
+    const glm::vec2 screen = engine::Device::ScreenSize();
+    const glm::vec2 from = ScreenPointOf(*marker);
+    const glm::vec2 reach{m_random.Range(-DragReach, DragReach), m_random.Range(-DragReach, DragReach)};
+    const glm::vec2 to = glm::clamp(from + reach * screen.y, glm::vec2(0.0f), screen);
+    const Game::DummyController* handle = marker->GetDummyController();
+    m_transcript.Line(fmt::format("you drag the {} {}", handle ? PlayerWords::PoseHandle(handle->GetSceneObject().Name()) : "marker",
+        PlayerWords::Direction(to - from)));
+    m_touch.StartDrag(from, to);
+}
+
+glm::vec2 Autopilot::ScreenPointOf(const Game::DummyViewElement& marker) const
+{
+    // Markers sit where the interface camera puts them, over their handles.
+    if (const engine::Camera* uiCamera = m_uiManager ? m_uiManager->UiCamera() : nullptr)
+        return glm::vec2(uiCamera->WorldToScreenPoint(marker.GetTransform().Position()));
+    const engine::RectTransform* rect = RectOf(&marker);
+    return rect ? ScreenTouch::CentreOf(*rect) : glm::vec2(0.0f);
+}
+
+void Autopilot::TapHudButton(const char* name)
+{
+    Tap(RectOf(m_hudButton ? m_hudButton->Button() : nullptr), name);
+}
+
+void Autopilot::TapMenuStart()
+{
+    Tap(RectOf(m_menuStart), "start in the menu");
+}
+
+bool Autopilot::Tap(const engine::RectTransform* widget, const char* told)
+{
+    if (widget && m_touch.Tap(*widget)) {
+        if (told) m_transcript.Line(fmt::format("you tap {}", told));
+        WaitAWhile(LeastReaction, MostReaction);
+        return true;
+    }
+    // Covered (the curtain, a popup) or not there yet: look again shortly.
+    WaitAWhile(0.3f, 0.3f);
+    return false;
+}
+
+void Autopilot::WaitAWhile(float least, float most)
+{
+    m_actAt = m_time.UnscaledElapsed() + m_random.Range(least, most);
+}
+
+} // namespace app
