@@ -46,6 +46,11 @@ constexpr float MostReaction = 1.2f;
 constexpr int MostDrags = 3;
 constexpr float DragReach = 0.12f;
 
+bool IsLive(const engine::Button& button)
+{
+    return button.GetSceneObject().ActiveInHierarchy() && button.IsInteractable();
+}
+
 bool IsLive(const ButtonWidget& button)
 {
     return button.GetSceneObject().ActiveInHierarchy() && button.IsInteractable() && button.Button();
@@ -103,6 +108,33 @@ void Autopilot::Look()
     if (sight != Sight::Nothing && m_time.UnscaledElapsed() >= m_actAt) Act(sight);
 }
 
+const Autopilot::MenuWidgets* Autopilot::ShownMenu()
+{
+    if (!m_uiManager->IsShow(Game::UIPanels::MenuPanel)) return nullptr;
+    Orvex::Core::UI::UIPanel* menu = m_uiManager->TryGetPanel(Game::UIPanels::MenuPanel);
+    if (!menu) return nullptr;
+    if (m_menu.panel.Get() != menu) {
+        m_menu = {menu, nullptr};
+        for (engine::Button* button : menu->GetSceneObject().GetComponentsInChildren<engine::Button>(true))
+            if (button->GetSceneObject().Name() == MenuStartButton) m_menu.start = button;
+    }
+    return &m_menu;
+}
+
+const Autopilot::HudWidgets* Autopilot::ShownHud()
+{
+    if (!m_uiManager->IsShow(Game::UIPanels::GamePanel)) return nullptr;
+    Orvex::Core::UI::UIPanel* hud = m_uiManager->TryGetPanel(Game::UIPanels::GamePanel);
+    if (!hud) return nullptr;
+    if (m_hud.panel.Get() != hud) {
+        const engine::SceneObject& root = hud->GetSceneObject();
+        m_hud = {hud, root.GetComponentInChildren<Game::UI::WeaponsWidget>(true), root.GetComponentInChildren<Game::DummyView>(true), {}};
+        for (ButtonWidget* button : root.GetComponentsInChildren<ButtonWidget>(true))
+            if (!dynamic_cast<WeaponSelectButton*>(button)) m_hud.buttons.emplace_back(button);
+    }
+    return &m_hud;
+}
+
 Autopilot::Sight Autopilot::LookAround()
 {
     m_menuStart = nullptr;
@@ -111,31 +143,27 @@ Autopilot::Sight Autopilot::LookAround()
     m_markers.clear();
     if (!m_uiManager) return Sight::Nothing;
 
-    if (m_uiManager->IsShow(Game::UIPanels::MenuPanel))
-        if (const Orvex::Core::UI::UIPanel* menu = m_uiManager->TryGetPanel(Game::UIPanels::MenuPanel))
-            for (engine::Button* button : menu->GetSceneObject().GetComponentsInChildren<engine::Button>())
-                if (button->GetSceneObject().Name() == MenuStartButton && button->IsInteractable()) {
-                    m_menuStart = button;
-                    return Sight::MenuStart;
-                }
+    if (const MenuWidgets* menu = ShownMenu(); menu && menu->start && IsLive(*menu->start)) {
+        m_menuStart = menu->start.Get();
+        return Sight::MenuStart;
+    }
 
-    if (!m_uiManager->IsShow(Game::UIPanels::GamePanel)) return Sight::Nothing;
-    const Orvex::Core::UI::UIPanel* hud = m_uiManager->TryGetPanel(Game::UIPanels::GamePanel);
+    const HudWidgets* hud = ShownHud();
     if (!hud) return Sight::Nothing;
-    if (const auto* row = hud->GetSceneObject().GetComponentInChildren<Game::UI::WeaponsWidget>(true))
+    if (const Game::UI::WeaponsWidget* row = hud->row.Get())
         for (const auto& button : row->WeaponSelectButtons())
             if (button && IsLive(*button)) m_offers.push_back(button.Get());
     if (!m_offers.empty()) return Sight::Offers;
 
-    // Start and continue are the HUD's only other buttons, and never shown together.
-    for (ButtonWidget* button : hud->GetSceneObject().GetComponentsInChildren<ButtonWidget>())
-        if (!dynamic_cast<WeaponSelectButton*>(button) && IsLive(*button)) m_hudButton = button;
+    // Start and continue are never shown together.
+    for (const auto& button : hud->buttons)
+        if (button && IsLive(*button)) m_hudButton = button.Get();
     if (!m_hudButton) return Sight::Nothing;
     const Game::AbstractCustomLevelInfo* level = m_gameData ? m_gameData->AbstractCustomLevelInfo.Get() : nullptr;
     const GameState outcome = level ? level->IsGameState().Value() : GameState::nothing;
     if (outcome == GameState::win) return Sight::Continue;
     if (outcome != GameState::nothing) return Sight::Nothing;
-    const auto* view = hud->GetSceneObject().GetComponentInChildren<Game::DummyView>(true);
+    const Game::DummyView* view = hud->markers.Get();
     if (!view) return Sight::Posing;
     for (const auto& marker : view->Elements())
         if (marker && marker->GetSceneObject().ActiveInHierarchy()) m_markers.push_back(marker.Get());

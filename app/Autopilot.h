@@ -3,6 +3,8 @@
 #include "ScreenTouch.h"
 #include "Transcript.h"
 
+#include "engine/core/Object.h"
+
 #include <vector>
 
 namespace engine {
@@ -18,11 +20,13 @@ class UIManager;
 class UIPanel;
 } // namespace Orvex::Core::UI
 namespace Game {
+class DummyView;
 class DummyViewElement;
-}
+} // namespace Game
 namespace Game::UI {
 class ButtonWidget;
 class WeaponSelectButton;
+class WeaponsWidget;
 } // namespace Game::UI
 namespace Modules::Core::Modules::Scripts::Model::GameData {
 class GameDataModel;
@@ -44,8 +48,22 @@ public:
 private:
     // What the screen offers to do now.
     enum class Sight { Nothing, MenuStart, Offers, Posing, Continue };
+    // The widgets the autopilot looks at, found once for each instance of their panel.
+    struct MenuWidgets {
+        engine::Ref<Orvex::Core::UI::UIPanel> panel;
+        engine::Ref<engine::Button> start;
+    };
+    struct HudWidgets {
+        engine::Ref<Orvex::Core::UI::UIPanel> panel;
+        engine::Ref<Game::UI::WeaponsWidget> row;
+        engine::Ref<Game::DummyView> markers;
+        // Start and continue: the HUD's buttons besides the offers.
+        std::vector<engine::Ref<Game::UI::ButtonWidget>> buttons;
+    };
 
     Sight LookAround();
+    const MenuWidgets* ShownMenu();
+    const HudWidgets* ShownHud();
     void OnSightChanged(Sight sight);
     void Act(Sight sight);
     void PickOffer();
@@ -64,6 +82,8 @@ private:
     Orvex::Core::UI::UIManager* m_uiManager = nullptr;
     Modules::Core::Modules::Scripts::Model::GameData::GameDataModel* m_gameData = nullptr;
 
+    MenuWidgets m_menu;
+    HudWidgets m_hud;
     Sight m_sight = Sight::Nothing;
     double m_actAt = 0.0;
     // What LookAround found for the sight.

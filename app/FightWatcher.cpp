@@ -162,7 +162,7 @@ std::string FightWatcher::Who(const Game::PersonBase* person) const
 {
     if (!person) return "a trap";
     if (person->IsMe()) return "you";
-    const auto* level = m_gameData ? dynamic_cast<const Game::FightLevelInfo*>(m_gameData->AbstractCustomLevelInfo.Get()) : nullptr;
+    auto* level = m_gameData ? dynamic_cast<Game::FightLevelInfo*>(m_gameData->AbstractCustomLevelInfo.Get()) : nullptr;
     if (!level) return "the bot";
     const auto& enemies = level->Enemies();
     const auto found = std::find_if(enemies.begin(), enemies.end(), [person](const auto& enemy) { return enemy.Get() == person; });

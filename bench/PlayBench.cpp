@@ -44,7 +44,10 @@ void BM_PlayTenLevels(benchmark::State& state)
         state.PauseTiming();
         engine::Device::Reset();
         gameSeconds += GameSeconds(transcript.str());
-        if (exitCode != 0) state.SkipWithError("the session did not play its ten levels");
+        if (exitCode != 0) {
+            state.SkipWithError("the session did not play its ten levels");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["game_s_per_wall_s"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;

@@ -4,11 +4,14 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Mesh.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,15 +19,35 @@ namespace {
 
 using BenchStages::StrikeStage;
 
-// One live collider of the strike stage: its shape and its world pose at every frame of a run.
-struct ColliderTrack {
+// One collider of a body: its shape, scale and place on the body.
+struct TrackedCollider {
     engine::ColliderShape shape;
     glm::vec3 scale{1.0f};
-    bool trigger = false;
+    btTransform onBody;
+};
+
+// One live body of the strike stage (a collider without a body is its own), as the physics
+// world holds it: its colliders, the layers it meets, and its world pose at every frame of a run.
+struct BodyTrack {
+    const engine::Transform* owner = nullptr;
+    std::vector<TrackedCollider> colliders;
+    bool trigger = true;
+    int group = 0;
+    int mask = 0;
     std::vector<btTransform> poses;
 };
 
-std::vector<engine::Collider*> LiveColliders(engine::Engine& engine)
+btTransform BulletPose(const glm::vec3& position, const glm::quat& rotation)
+{
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), btVector3(position.x, position.y, position.z));
+}
+
+btTransform PoseOf(const engine::Transform& transform)
+{
+    return BulletPose(transform.Position(), transform.Rotation());
+}
+
+std::vector<BodyTrack> LiveBodies(engine::Engine& engine)
 {
     std::vector<engine::Collider*> live;
     const auto collect = [&live](const engine::Scene& scene) {
@@ -34,22 +57,34 @@ std::vector<engine::Collider*> LiveColliders(engine::Engine& engine)
     };
     for (int i = 0; i < engine.Scenes().SceneCount(); ++i) collect(*engine.Scenes().GetSceneAt(i));
     collect(engine.Scenes().KeepAliveScene());
-    return live;
-}
 
-btTransform PoseOf(const engine::Collider& collider)
-{
-    const engine::Transform& transform = collider.GetTransform();
-    const glm::vec3 centre = transform.TransformPoint(collider.Shape().center);
-    const glm::quat rotation = transform.Rotation();
-    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), btVector3(centre.x, centre.y, centre.z));
+    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
+    std::vector<BodyTrack> bodies;
+    for (const engine::Collider* collider : live) {
+        const engine::Rigidbody* body = collider->AttachedRigidbody();
+        const engine::Transform& owner = body ? body->GetTransform() : collider->GetTransform();
+        auto track = std::find_if(bodies.begin(), bodies.end(), [&owner](const BodyTrack& known) { return known.owner == &owner; });
+        if (track == bodies.end()) {
+            const int layer = owner.GetSceneObject().Layer();
+            int mask = 0;
+            for (int other = 0; other < 32; ++other)
+                if (!physics.GetIgnoreLayerCollision(layer, other)) mask |= 1 << other;
+            bodies.push_back({&owner, {}, true, 1 << layer, mask, {}});
+            track = bodies.end() - 1;
+        }
+        const engine::Transform& place = collider->GetTransform();
+        const btTransform world = BulletPose(place.TransformPoint(collider->Shape().center), place.Rotation());
+        track->colliders.push_back({collider->Shape(), place.LossyScale(), PoseOf(owner).inverse() * world});
+        track->trigger = track->trigger && collider->IsTrigger();
+    }
+    return bodies;
 }
 
 // The shape as Bullet's own, sized by the object's scale.
-std::unique_ptr<btCollisionShape> BulletShape(const ColliderTrack& track)
+std::unique_ptr<btCollisionShape> BulletShape(const TrackedCollider& collider)
 {
-    const engine::ColliderShape& shape = track.shape;
-    const glm::vec3 scale = glm::abs(track.scale);
+    const engine::ColliderShape& shape = collider.shape;
+    const glm::vec3 scale = glm::abs(collider.scale);
     switch (shape.kind) {
     case engine::ColliderShape::Kind::Box: {
         const glm::vec3 half = shape.size * scale * 0.5f;
@@ -76,25 +111,23 @@ std::unique_ptr<btCollisionShape> BulletShape(const ColliderTrack& track)
     return std::make_unique<btSphereShape>(0.1f);
 }
 
-// Records one run of the strike: every live collider's shape and pose, frame by frame.
-std::vector<ColliderTrack> RecordRun(StrikeStage& stage)
+// Records one run of the strike: every live body's colliders and pose, frame by frame.
+std::vector<BodyTrack> RecordRun(StrikeStage& stage)
 {
-    const std::vector<engine::Collider*> colliders = LiveColliders(stage.engine);
-    std::vector<ColliderTrack> tracks;
-    for (const engine::Collider* collider : colliders)
-        tracks.push_back({collider->Shape(), collider->GetTransform().LossyScale(), collider->IsTrigger(), {}});
+    std::vector<BodyTrack> bodies = LiveBodies(stage.engine);
     for (int frame = 0; frame < StrikeStage::FramesPerRun; ++frame) {
         stage.engine.Step();
-        for (std::size_t i = 0; i < colliders.size(); ++i) tracks[i].poses.push_back(PoseOf(*colliders[i]));
+        for (BodyTrack& body : bodies) body.poses.push_back(PoseOf(*body.owner));
     }
-    return tracks;
+    return bodies;
 }
 
-// The strike's colliders straight in Bullet, each a kinematic body replaying its recorded run
-// (triggers without contact response): the floor of what the strike frame costs in physics.
+// The strike's bodies straight in Bullet, each kinematic, replaying its recorded run, with the
+// same shapes and layer matrix (triggers without contact response): the floor of what the
+// strike frame costs in physics.
 void BM_StrikeFrameBulletFloor(benchmark::State& state)
 {
-    const std::vector<ColliderTrack> tracks = [] {
+    const std::vector<BodyTrack> tracks = [] {
         StrikeStage stage;
         return RecordRun(stage);
     }();
@@ -106,16 +139,23 @@ void BM_StrikeFrameBulletFloor(benchmark::State& state)
     world.setGravity({0, -9.81f, 0});
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
-    for (const ColliderTrack& track : tracks) {
-        shapes.push_back(BulletShape(track));
-        bodies.push_back(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, shapes.back().get())));
+    std::size_t colliders = 0;
+    for (const BodyTrack& track : tracks) {
+        auto compound = std::make_unique<btCompoundShape>(false);
+        for (const TrackedCollider& collider : track.colliders) {
+            shapes.push_back(BulletShape(collider));
+            compound->addChildShape(collider.onBody, shapes.back().get());
+        }
+        colliders += track.colliders.size();
+        bodies.push_back(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, compound.get())));
+        shapes.push_back(std::move(compound));
         btRigidBody& body = *bodies.back();
         int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
         if (track.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         body.setCollisionFlags(body.getCollisionFlags() | flags);
         body.setActivationState(DISABLE_DEACTIVATION);
         body.setWorldTransform(track.poses.front());
-        world.addRigidBody(&body, -1, -1);
+        world.addRigidBody(&body, track.group, track.mask);
     }
     int frame = 0;
     for (auto _ : state) {
@@ -124,7 +164,8 @@ void BM_StrikeFrameBulletFloor(benchmark::State& state)
         frame = (frame + 1) % StrikeStage::FramesPerRun;
     }
     for (const auto& body : bodies) world.removeRigidBody(body.get());
-    state.counters["colliders"] = static_cast<double>(tracks.size());
+    state.counters["bodies"] = static_cast<double>(tracks.size());
+    state.counters["colliders"] = static_cast<double>(colliders);
 }
 BENCHMARK(BM_StrikeFrameBulletFloor);
 
