@@ -2,7 +2,8 @@
 
 #include "PlayerWords.h"
 
-#include "game/flow/controllers/AbstractCustomLevelInfo.h"
+#include "game/fighters/Enemy.h"
+#include "game/flow/controllers/FightLevelInfo.h"
 #include "game/flow/data/GameDataModel.h"
 #include "game/fighters/posing/DummyController.h"
 #include "game/ui/ButtonWidget.h"
@@ -10,6 +11,7 @@
 #include "game/ui/posing/DummyViewElement.h"
 #include "game/ui/weapons/WeaponSelectButton.h"
 #include "game/ui/weapons/WeaponsWidget.h"
+#include "features/shop/configs/WeaponSetShopItemConfig.h"
 
 #include "framework/ui/GameUIPanels.h"
 #include "framework/ui/UIManager.h"
@@ -29,6 +31,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace app {
 namespace {
@@ -61,6 +64,15 @@ const engine::RectTransform* RectOf(const engine::Component* component)
     return component ? component->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
+// An offer whose picture has not come: what it stands for.
+std::string OfferWithoutPicture(const WeaponSelectButton& button)
+{
+    const auto& offer = button.LevelWeaponSetItem();
+    if (!offer) return "an offer";
+    if (offer->IsSpecific && offer->WeaponSetShopItemConfig) return PlayerWords::WeaponSet(offer->WeaponSetShopItemConfig->Id);
+    return offer->WeaponSlotIndex == 0 ? "your first set" : "your second set";
+}
+
 // What the offer's button shows: its set's picture, and whether it sits behind a video (the
 // video layout shows its icon in place of the plain one).
 std::string OfferText(const WeaponSelectButton& button)
@@ -73,7 +85,13 @@ std::string OfferText(const WeaponSelectButton& button)
         }
     const engine::Image* plain = button.IconImage();
     const bool video = plain && !plain->GetSceneObject().ActiveInHierarchy() && !button.UseRandom();
-    return PlayerWords::WeaponSet(picture) + (video ? " (video)" : "");
+    return (picture.empty() ? OfferWithoutPicture(button) : PlayerWords::WeaponSet(picture)) + (video ? " (video)" : "");
+}
+
+bool IsReaching(const Game::DummyController& handle)
+{
+    const std::string& name = handle.GetSceneObject().Name();
+    return name.find("Weapon") != std::string::npos || name.find("Hand") != std::string::npos;
 }
 
 bool IsVideoOffer(const WeaponSelectButton& button)
@@ -213,10 +231,7 @@ void Autopilot::PickOffer()
         if (!m_videoFailed || !IsVideoOffer(*offer)) choices.push_back(offer);
     if (choices.empty()) choices = m_offers;
     WeaponSelectButton* offer = choices[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(choices.size())))];
-    if (Tap(RectOf(offer->Button()), nullptr)) {
-        m_transcript.Line(fmt::format("you pick the {}", OfferText(*offer)));
-        m_pickPending = true;
-    }
+    m_pickPending = Tap(RectOf(offer->Button()), fmt::format("pick the {}", OfferText(*offer)));
 }
 
 void Autopilot::DragAHandle()
@@ -231,12 +246,24 @@ void Autopilot::DragAHandle()
 
     const glm::vec2 screen = engine::Device::ScreenSize();
     const glm::vec2 from = ScreenPointOf(*marker);
-    const glm::vec2 reach{m_random.Range(-DragReach, DragReach), m_random.Range(-DragReach, DragReach)};
-    const glm::vec2 to = glm::clamp(from + reach * screen.y, glm::vec2(0.0f), screen);
     const Game::DummyController* handle = marker->GetDummyController();
+    glm::vec2 reach{m_random.Range(-DragReach, DragReach), m_random.Range(-DragReach, DragReach)};
+    // Weapons and hands reach out for the bot, each a little differently.
+    if (const auto bot = BotOnScreen(); bot && handle && IsReaching(*handle))
+        reach = glm::normalize(*bot - from) * m_random.Range(DragReach * 0.5f, DragReach) + reach * 0.25f;
+    const glm::vec2 to = glm::clamp(from + reach * screen.y, glm::vec2(0.0f), screen);
     m_transcript.Line(fmt::format("you drag the {} {}", handle ? PlayerWords::PoseHandle(handle->GetSceneObject().Name()) : "marker",
         PlayerWords::Direction(to - from)));
     m_touch.StartDrag(from, to);
+}
+
+std::optional<glm::vec2> Autopilot::BotOnScreen() const
+{
+    auto* level = m_gameData ? dynamic_cast<Game::FightLevelInfo*>(m_gameData->AbstractCustomLevelInfo.Get()) : nullptr;
+    if (!level) return std::nullopt;
+    for (const auto& enemy : level->Enemies())
+        if (enemy && enemy->IsAlive()) return glm::vec2(enemy->GetScreenPosition());
+    return std::nullopt;
 }
 
 glm::vec2 Autopilot::ScreenPointOf(const Game::DummyViewElement& marker) const
@@ -250,24 +277,26 @@ glm::vec2 Autopilot::ScreenPointOf(const Game::DummyViewElement& marker) const
 
 void Autopilot::TapHudButton(const char* name)
 {
-    Tap(RectOf(m_hudButton ? m_hudButton->Button() : nullptr), name);
+    Tap(RectOf(m_hudButton ? m_hudButton->Button() : nullptr), fmt::format("tap {}", name));
 }
 
 void Autopilot::TapMenuStart()
 {
-    Tap(RectOf(m_menuStart), "start in the menu");
+    Tap(RectOf(m_menuStart), "tap start in the menu");
 }
 
-bool Autopilot::Tap(const engine::RectTransform* widget, const char* told)
+bool Autopilot::Tap(const engine::RectTransform* widget, const std::string& told)
 {
-    if (widget && m_touch.Tap(*widget)) {
-        if (told) m_transcript.Line(fmt::format("you tap {}", told));
-        WaitAWhile(LeastReaction, MostReaction);
-        return true;
+    if (!widget || !ScreenTouch::IsOnTop(*widget)) {
+        // Covered (the curtain, a popup) or not there yet: look again shortly.
+        WaitAWhile(0.3f, 0.3f);
+        return false;
     }
-    // Covered (the curtain, a popup) or not there yet: look again shortly.
-    WaitAWhile(0.3f, 0.3f);
-    return false;
+    // Told before the tap, which may set off what follows it at once.
+    m_transcript.Line("you " + told);
+    m_touch.Tap(*widget);
+    WaitAWhile(LeastReaction, MostReaction);
+    return true;
 }
 
 void Autopilot::WaitAWhile(float least, float most)

@@ -5,6 +5,8 @@
 
 #include "engine/core/Object.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -71,8 +73,11 @@ private:
     void TapHudButton(const char* name);
     void TapMenuStart();
     void WaitAWhile(float least, float most);
-    bool Tap(const engine::RectTransform* widget, const char* told);
+    // Taps a widget that is on top, telling what the player does.
+    bool Tap(const engine::RectTransform* widget, const std::string& told);
     glm::vec2 ScreenPointOf(const Game::DummyViewElement& marker) const;
+    // Where the first bot still standing is on the screen.
+    std::optional<glm::vec2> BotOnScreen() const;
     void TellOffers() const;
 
     ScreenTouch m_touch;

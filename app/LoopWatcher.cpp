@@ -99,6 +99,7 @@ void LoopWatcher::OnStateEntered(BaseGameState& state)
         const int fights = FightsInLevel();
         m_transcript.Line(fmt::format("level {} starts: {} {}", profile.CurrentLevelNumber, fights, fights == 1 ? "fight" : "fights"));
     } else if (dynamic_cast<CustomSubLevelStartState*>(&state)) {
+        m_fight = fight;
         m_transcript.Line(fmt::format("fight {} of {} on the stage ({})", fight, FightsInLevel(), SubLevelId()));
         m_fightShown = true;
     } else if (dynamic_cast<CustomSubLevelCompleteState*>(&state)) {
@@ -109,7 +110,8 @@ void LoopWatcher::OnStateEntered(BaseGameState& state)
         m_transcript.Line(fmt::format("level {} complete", profile.CurrentLevelNumber));
     } else if (dynamic_cast<CustomLevelFailState*>(&state)) {
         ++m_levelsPlayed;
-        m_transcript.Line(fmt::format("fight {} lost", fight));
+        // The profile's count may already be back at the first fight.
+        m_transcript.Line(fmt::format("fight {} lost", m_fight));
     }
 }
 

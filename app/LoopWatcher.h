@@ -69,6 +69,8 @@ private:
     engine::Event<Game::UI::TransactPanel&>::Id m_curtainClosed = 0;
     engine::Event<Game::UI::TransactPanel&>::Id m_curtainOpened = 0;
     bool m_fightShown = false;
+    // The fight now on the stage, counted from 1.
+    int m_fight = 0;
     int m_levelsPlayed = 0;
     int m_levelsWon = 0;
     double m_lastChange = 0.0;

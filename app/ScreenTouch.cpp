@@ -33,12 +33,15 @@ glm::vec2 ScreenTouch::CentreOf(const engine::RectTransform& widget)
     return glm::vec2(corners[0] + corners[2]) * 0.5f;
 }
 
+bool ScreenTouch::IsOnTop(const engine::RectTransform& widget)
+{
+    const engine::Graphic* top = engine::GraphicRaycaster::Raycast(CentreOf(widget));
+    return top && IsWithin(top->GetSceneObject(), widget.GetSceneObject());
+}
+
 bool ScreenTouch::Tap(const engine::RectTransform& widget)
 {
-    const glm::vec2 point = CentreOf(widget);
-    const engine::Graphic* top = engine::GraphicRaycaster::Raycast(point);
-    if (!top || !IsWithin(top->GetSceneObject(), widget.GetSceneObject())) return false;
-    return m_pointer.Click(point);
+    return IsOnTop(widget) && m_pointer.Click(CentreOf(widget));
 }
 
 void ScreenTouch::StartDrag(const glm::vec2& from, const glm::vec2& to)

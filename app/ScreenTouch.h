@@ -23,8 +23,10 @@ public:
     // The centre of a widget on the screen, in pixels from the lower-left corner.
     static glm::vec2 CentreOf(const engine::RectTransform& widget);
 
-    // Taps the widget's centre when the widget is what the finger would touch there; false when
-    // something else covers it or the tap clicked nothing.
+    // Whether the widget is what a finger at its centre would touch: nothing covers it there.
+    static bool IsOnTop(const engine::RectTransform& widget);
+    // Taps the widget's centre when it is on top; false when something else covers it or the tap
+    // clicked nothing.
     bool Tap(const engine::RectTransform& widget);
 
     // The finger goes down at `from` on the next frame, reaches `to` in DragMoves frames and
