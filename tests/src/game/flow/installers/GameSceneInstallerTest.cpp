@@ -1,4 +1,8 @@
 #include "GameTypes.h"
+#include "game/cameras/CamerasManager.h"
+#include "game/fighters/posing/DummyManager.h"
+#include "game/fighters/posing/IKController.h"
+#include "game/lighting/DirectionLightManager.h"
 #include "game/flow/levels/LevelLoader.h"
 #include "game/flow/levels/LevelResourceLoader.h"
 
@@ -22,10 +26,15 @@ using Orvex::GameCore::LevelLoader;
 
 namespace {
 
-// The game's scene in small: the installer on the root, the loader below it.
+// The game's scene in small: the installer on the root, the loader and the managers below it.
 constexpr const char* GameSceneJson = R"({"name": "GameCore",
-    "components": [{"$type": "Game.GameSceneInstaller, Pinfray", "m_levelLoader": {"component": "GameCore/LevelLoader"}}],
-    "children": [{"name": "LevelLoader", "components": [{"$type": "Orvex.GameCore.LevelLoader, Pinfray"}]}]})";
+    "components": [{"$type": "Game.GameSceneInstaller, Pinfray", "m_levelLoader": {"component": "GameCore/LevelLoader"},
+        "m_camerasManager": {"component": "GameCore/Cameras"}, "m_directionLightManager": {"component": "GameCore/Light"},
+        "m_dummyManager": {"component": "GameCore/Dummies"}}],
+    "children": [{"name": "LevelLoader", "components": [{"$type": "Orvex.GameCore.LevelLoader, Pinfray"}]},
+        {"name": "Cameras", "components": [{"$type": "Game.CamerasManager, Pinfray"}]},
+        {"name": "Light", "components": [{"$type": "Engine.Light, Engine"}, {"$type": "Game.DirectionLightManager, Pinfray"}]},
+        {"name": "Dummies", "components": [{"$type": "Game.DummyManager, Pinfray"}]}]})";
 
 class GameSceneInstallerTest : public ::testing::Test {
 protected:
@@ -55,23 +64,32 @@ protected:
     engine::Scene* scene = nullptr;
 };
 
-TEST_F(GameSceneInstallerTest, TheScenesLevelLoaderIsOfferedInTheScenesContainerOnly)
+TEST_F(GameSceneInstallerTest, TheLoaderStaysInTheScenesContainerAndTheManagersGoToItsParent)
 {
     engine::DiContainer* container = LoadScene(GameSceneJson);
     ASSERT_NE(container, nullptr);
-    auto* loader = scene->RootObjects().front()->GetComponentInChildren<LevelLoader>();
+    engine::SceneObject* root = scene->RootObjects().front();
+    auto* loader = root->GetComponentInChildren<LevelLoader>();
     ASSERT_NE(loader, nullptr);
     EXPECT_EQ(container->Resolve<LevelLoader>(), loader);
     EXPECT_FALSE(project.HasBinding<LevelLoader>());
+    // The HUD and the player's fighter are made through the project's container.
+    EXPECT_EQ(project.Resolve<Game::CamerasManager>(), root->GetComponentInChildren<Game::CamerasManager>());
+    EXPECT_EQ(project.Resolve<Game::DirectionLightManager>(), root->GetComponentInChildren<Game::DirectionLightManager>());
+    EXPECT_EQ(project.Resolve<Game::DummyManager>(), root->GetComponentInChildren<Game::DummyManager>());
+    // What the scene's container makes can make more through the same container.
+    EXPECT_EQ(container->Resolve<engine::DiContainer>(), container);
     EXPECT_THAT(log.Messages(engine::Log::Level::Error), ::testing::IsEmpty());
 }
 
-TEST_F(GameSceneInstallerTest, ASceneWithoutItsLevelLoaderIsLogged)
+TEST_F(GameSceneInstallerTest, ASceneWithoutItsLoaderOrManagersIsLogged)
 {
     engine::DiContainer* container = LoadScene(R"({"name": "GameCore", "components": [{"$type": "Game.GameSceneInstaller, Pinfray"}]})");
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Game.GameSceneInstaller: the scene has no Orvex.GameCore.LevelLoader to bind"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Game.GameSceneInstaller: the scene has no Game.CamerasManager to bind"));
     EXPECT_FALSE(container->HasBinding<LevelLoader>());
+    EXPECT_FALSE(project.HasBinding<Game::CamerasManager>());
 }
 
 } // namespace
