@@ -95,8 +95,8 @@ void Application::Boot()
     m_context.Install();
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     engine::DiContainer& container = m_context.Container();
-    scenes.SetBuildList({SceneFromResource("Boot", container), SceneFromResource("GameScene", container),
-        SceneFromResource("GameCore", container), SceneFromResource("Scene_Forest", container)});
+    scenes.SetBuildList({SceneFromResource("Boot", container), SceneFromResource("Game", container),
+        SceneFromResource("GameScene", container), SceneFromResource("Scene_Forest", container)});
     scenes.LoadScene(BootSceneIndex);
     Orvex::Core::Debug::DebugTools::AfterSceneLoad(m_context.Container());
 }

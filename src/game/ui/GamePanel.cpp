@@ -68,8 +68,9 @@ void GamePanel::Initialize(std::shared_ptr<Orvex::Core::UI::UIPanelData> data)
     if (auto* manager = UiManager()) manager->HidePanel(Game::UIPanels::CoinsPanel);
     m_isInitialized = true;
     m_decidedLevel = {};
-    BindStartButton();
     DecideLevelKind();
+    // No controller yet: a fight, until one arrives that says otherwise.
+    if (!m_decidedLevel) BindStartButton();
 }
 
 void GamePanel::DeInitialize()

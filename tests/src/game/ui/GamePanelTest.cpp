@@ -3,6 +3,7 @@
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/silhouettes/SilhouetteWidget.h"
 #include "game/flow/controllers/BonusLevelInfo.h"
+#include "game/ui/ButtonWidget.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/weapons/WeaponsWidget.h"
@@ -90,6 +91,12 @@ protected:
     engine::SceneObject& Part(const std::string& path) const { return panel->GetTransform().Find(path)->GetSceneObject(); }
     bool On(const std::string& path) const { return Part(path).ActiveSelf(); }
     bool Press(const std::string& path) const { return Part(path).GetComponent<engine::Button>()->Click(); }
+    // Puts a button the HUD turned off back in reach of a finger, to see what its press does.
+    void Reveal(const std::string& path) const
+    {
+        Part(path).SetActive(true);
+        Part(path).GetComponent<UI::ButtonWidget>()->ShowWidget(nullptr, true);
+    }
     void SetFollowers(std::initializer_list<bool> active) const
     {
         int i = 0;
@@ -206,8 +213,8 @@ TEST_F(GamePanelTest, ABonusLevelStartsWithoutTheStartButton)
     Frames(3);
     EXPECT_EQ(pushes, 1);
     EXPECT_FALSE(On("StartButton"));
-    Part("StartButton").SetActive(true);
-    Press("StartButton");
+    Reveal("StartButton");
+    ASSERT_TRUE(Press("StartButton"));
     EXPECT_EQ(pushes, 1) << "the start button has no click binding";
 }
 
@@ -249,8 +256,8 @@ TEST_F(GamePanelTest, TheContinueButtonReportsOnlyWhileShown)
     EXPECT_EQ(continues, 1);
     hud.HideContinueButton();
     EXPECT_FALSE(On("ContinueButton"));
-    Part("ContinueButton").SetActive(true);
-    Press("ContinueButton");
+    Reveal("ContinueButton");
+    ASSERT_TRUE(Press("ContinueButton"));
     EXPECT_EQ(continues, 1);
 }
 
