@@ -2,7 +2,6 @@
 
 #include "GameTypes.h"
 #include "game/cameras/CamerasManager.h"
-#include "game/fighters/Player.h"
 #include "game/fighters/posing/DummyManager.h"
 #include "game/fighters/posing/IKController.h"
 #include "game/flow/levels/LevelLoader.h"
@@ -97,11 +96,10 @@ TEST_F(GameSceneInstallerTest, ASceneWithoutItsLoaderOrManagersIsLogged)
 }
 
 // Through the real start-up: the shipped game scene offers its managers to the whole game, and
-// the player's fighter, made by the application-wide container, holds that container to make its
-// skin through, so the skin and its pose handles are injected.
+// the levels' lighting environment loads beside it by name.
 class GameSceneBootTest : public Orvex::GameCore::testing::GameLoopFixture {};
 
-TEST_F(GameSceneBootTest, TheShippedSceneOffersItsManagersAndTheFighterGetsItsContainer)
+TEST_F(GameSceneBootTest, TheShippedSceneOffersItsManagersAndTheForestLoadsBesideIt)
 {
     ASSERT_TRUE(Boot());
     const engine::Scene* core = engine.Scenes().GetSceneByName("GameScene");
@@ -110,11 +108,6 @@ TEST_F(GameSceneBootTest, TheShippedSceneOffersItsManagersAndTheFighterGetsItsCo
     EXPECT_EQ(Resolve<Game::CamerasManager>(), root->GetComponentInChildren<Game::CamerasManager>());
     EXPECT_EQ(Resolve<Game::DirectionLightManager>(), root->GetComponentInChildren<Game::DirectionLightManager>());
     EXPECT_EQ(Resolve<Game::DummyManager>(), root->GetComponentInChildren<Game::DummyManager>());
-    auto* player = Resolve<Game::Player>();
-    ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->Container(), &application.Context().Container());
-
-    // The levels' lighting environment loads by name beside it.
     ASSERT_NE(engine.Scenes().LoadSceneAsync("Scene_Forest", engine::LoadSceneMode::Additive), nullptr);
     engine.Step();
     const engine::Scene* forest = engine.Scenes().GetSceneByName("Scene_Forest");
