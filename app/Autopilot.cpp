@@ -2,16 +2,16 @@
 
 #include "PlayerWords.h"
 
+#include "features/shop/configs/WeaponSetShopItemConfig.h"
 #include "game/fighters/Enemy.h"
+#include "game/fighters/posing/DummyController.h"
 #include "game/flow/controllers/FightLevelInfo.h"
 #include "game/flow/data/GameDataModel.h"
-#include "game/fighters/posing/DummyController.h"
 #include "game/ui/ButtonWidget.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/posing/DummyViewElement.h"
 #include "game/ui/weapons/WeaponSelectButton.h"
 #include "game/ui/weapons/WeaponsWidget.h"
-#include "features/shop/configs/WeaponSetShopItemConfig.h"
 
 #include "framework/ui/GameUIPanels.h"
 #include "framework/ui/UIManager.h"
@@ -73,8 +73,14 @@ std::string OfferWithoutPicture(const WeaponSelectButton& button)
     return offer->WeaponSlotIndex == 0 ? "your first set" : "your second set";
 }
 
-// What the offer's button shows: its set's picture, and whether it sits behind a video (the
-// video layout shows its icon in place of the plain one).
+// The video layout shows the set's picture in place of the plain icon.
+bool IsVideoOffer(const WeaponSelectButton& button)
+{
+    const engine::Image* plain = button.IconImage();
+    return plain && !plain->GetSceneObject().ActiveInHierarchy() && !button.UseRandom();
+}
+
+// What the offer's button shows: its set's picture, and whether it sits behind a video.
 std::string OfferText(const WeaponSelectButton& button)
 {
     std::string picture;
@@ -83,20 +89,13 @@ std::string OfferText(const WeaponSelectButton& button)
             picture = image->GetSprite()->name;
             break;
         }
-    const engine::Image* plain = button.IconImage();
-    const bool video = plain && !plain->GetSceneObject().ActiveInHierarchy() && !button.UseRandom();
-    return (picture.empty() ? OfferWithoutPicture(button) : PlayerWords::WeaponSet(picture)) + (video ? " (video)" : "");
+    return (picture.empty() ? OfferWithoutPicture(button) : PlayerWords::WeaponSet(picture)) + (IsVideoOffer(button) ? " (video)" : "");
 }
 
 bool IsReaching(const Game::DummyController& handle)
 {
     const std::string& name = handle.GetSceneObject().Name();
     return name.find("Weapon") != std::string::npos || name.find("Hand") != std::string::npos;
-}
-
-bool IsVideoOffer(const WeaponSelectButton& button)
-{
-    return OfferText(button).ends_with("(video)");
 }
 
 } // namespace
@@ -249,7 +248,7 @@ void Autopilot::DragAHandle()
     const Game::DummyController* handle = marker->GetDummyController();
     glm::vec2 reach{m_random.Range(-DragReach, DragReach), m_random.Range(-DragReach, DragReach)};
     // Weapons and hands reach out for the bot, each a little differently.
-    if (const auto bot = BotOnScreen(); bot && handle && IsReaching(*handle))
+    if (const auto bot = BotOnScreen(); bot && handle && IsReaching(*handle) && glm::distance(*bot, from) > 1.0f)
         reach = glm::normalize(*bot - from) * m_random.Range(DragReach * 0.5f, DragReach) + reach * 0.25f;
     const glm::vec2 to = glm::clamp(from + reach * screen.y, glm::vec2(0.0f), screen);
     m_transcript.Line(fmt::format("you drag the {} {}", handle ? PlayerWords::PoseHandle(handle->GetSceneObject().Name()) : "marker",
