@@ -249,7 +249,7 @@ Game::UI::GamePanel* AbstractCustomLevelInfo::GetGamePanel() const
 
 bool AbstractCustomLevelInfo::IsGamePanelShown() const
 {
-    return m_uiManager->IsShow(Game::UIPanels::GamePanel) && GetGamePanel();
+    return GetGamePanel() && m_uiManager->IsShow(Game::UIPanels::GamePanel);
 }
 
 void AbstractCustomLevelInfo::ApplyLevelResult(bool isWin)

@@ -122,9 +122,9 @@ protected:
     {
         if (!injector.GetOptional(field)) m_missingServices.emplace_back(name);
     }
-    // The fight HUD when it is loaded.
-    Game::UI::GamePanel* GetGamePanel() const;
-    bool IsGamePanelShown() const;
+    // The fight HUD when it is loaded, and whether it is on screen.
+    virtual Game::UI::GamePanel* GetGamePanel() const;
+    virtual bool IsGamePanelShown() const;
     // True while sub-levels of the level are left after this one.
     bool HasSubLevelsLeft() const;
 

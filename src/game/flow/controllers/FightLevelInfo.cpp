@@ -370,6 +370,7 @@ void FightLevelInfo::OnUserPoseGamePanelShow(const std::string& uiPanelId)
 void FightLevelInfo::SetupGamePanel()
 {
     Game::UI::GamePanel* panel = GetGamePanel();
+    if (!panel) return;
     panel->ShowWeaponsWidget();
     m_weaponSetSelectedConnection = panel->EventWeaponSetSelected.Connect(
         [this](const WeaponSetShopItemConfig& config) { OnWeaponSetSelected(config); });
