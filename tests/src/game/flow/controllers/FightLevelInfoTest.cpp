@@ -215,3 +215,51 @@ TEST_F(FightLevelTest, TheSessionRecordGetsTheFightsCoins)
 }
 
 } // namespace
+
+namespace {
+
+// The player's run ends far from the bot: the bot wins with its dance, the player's body
+// bursts and the loss is reported at once.
+TEST_F(FightLevelTest, ARunThatEndsWithTheBotAliveIsLost)
+{
+    TestCustomLevel* level = MakeLevel(1);
+    level->GetTransform().Find("Enemies")->SetPosition({2, 0, 10});
+    level->EnemyEndPoint()->SetPosition({2, 0, 20});
+    Start(*level);
+    player->ChangeSkin(SkinConfigId);
+    EnterSubLevelStart();
+    ASSERT_TRUE(engine.StepUntil([&] { return CameraState() == "user_pose" && player->GetPersonMesh(); }, 900));
+    signals->Fire(Game::FightSignals::OnPush, 0);
+    ASSERT_TRUE(engine.StepUntil([&] { return !level->results.empty(); }, 900));
+    EXPECT_EQ(level->results, std::vector<std::string>{"ShowLevelResult(false, 0, 0, [Bot0])"});
+    EXPECT_EQ(level->Enemies().front()->PersonState(), Game::EPersonState::winner);
+    EXPECT_TRUE(player->IsAlive());
+    EXPECT_EQ(player->GetPersonMesh(), nullptr) << "the body burst";
+    EXPECT_EQ(CameraState(), "result");
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports.front().find("OnLevelFail"), std::string::npos);
+    EXPECT_FALSE(session.LastSessionData()->IsWin);
+}
+
+} // namespace
+
+namespace {
+
+// A real fight: the unarmed player runs at the bot in its stored pose; the bot's blade decides.
+TEST_F(FightLevelTest, TheBotsBladeReachingThePlayerLosesTheFight)
+{
+    TestCustomLevel* level = MakeLevel(1);
+    Start(*level);
+    player->ChangeSkin(SkinConfigId);
+    EnterSubLevelStart();
+    ASSERT_TRUE(engine.StepUntil([&] { return CameraState() == "user_pose" && player->GetPersonMesh(); }, 900));
+    signals->Fire(Game::FightSignals::OnPush, 0);
+    ASSERT_TRUE(engine.StepUntil([&] { return !level->results.empty(); }, 1800));
+    EXPECT_EQ(level->results, std::vector<std::string>{"ShowLevelResult(false, 1, 3, [Bot0])"});
+    ASSERT_FALSE(killedNames.empty());
+    EXPECT_EQ(killedNames.front(), player->GetSceneObject().Name());
+    ASSERT_TRUE(engine.StepUntil([&] { return !reports.empty(); }, 600));
+    EXPECT_NE(reports.front().find("OnLevelFail"), std::string::npos);
+}
+
+} // namespace
