@@ -96,7 +96,7 @@ void Application::Boot()
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     engine::DiContainer& container = m_context.Container();
     scenes.SetBuildList({SceneFromResource("Boot", container), SceneFromResource("Game", container),
-        SceneFromResource("GameCore", container)});
+        SceneFromResource("GameScene", container), SceneFromResource("Scene_Forest", container)});
     scenes.LoadScene(BootSceneIndex);
     Orvex::Core::Debug::DebugTools::AfterSceneLoad(m_context.Container());
 }

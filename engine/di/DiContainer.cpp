@@ -84,6 +84,7 @@ void DiContainer::RebuildIndex()
 
 bool DiContainer::HasContract(TypeId contract, std::string_view id) const
 {
+    if (AnswersForItself(contract, id)) return true;
     for (const DiContainer* container = this; container; container = container->m_parent) {
         const auto found = container->m_index.find(contract);
         if (found == container->m_index.end()) continue;
@@ -93,6 +94,11 @@ bool DiContainer::HasContract(TypeId contract, std::string_view id) const
     return false;
 }
 
+bool DiContainer::AnswersForItself(TypeId contract, std::string_view id)
+{
+    return contract == TypeId::Of<DiContainer>() && id.empty();
+}
+
 void* DiContainer::ResolveContext(const InjectContext& context)
 {
     for (DiContainer* container = this; container; container = container->m_parent) {
@@ -100,7 +106,9 @@ void* DiContainer::ResolveContext(const InjectContext& context)
         switch (container->FindLocal(context, match)) {
         case Lookup::Found: return container->Produce(*match.binding, match.contract, context);
         case Lookup::Ambiguous: return nullptr;
-        case Lookup::Missing: break;
+        case Lookup::Missing:
+            if (AnswersForItself(context.contract, context.id)) return container;
+            break;
         }
     }
     if (!context.optional) Log::Error("Unable to resolve {}", Describe(context));

@@ -21,7 +21,8 @@ namespace engine {
 
 // Holds the bindings of one context (project, scene, fight) and builds the object graph
 // from them. A child container sees its parents' bindings; the caller owns the child and
-// destroys it before the parent.
+// destroys it before the parent. Every container is bound as DiContainer to itself, so whatever
+// it injects can make further objects through the container that made it.
 class DiContainer {
 public:
     DiContainer();
@@ -170,6 +171,8 @@ private:
     Binding& AddBinding(std::initializer_list<TypeId> contracts);
     bool RemoveContract(TypeId contract, std::string_view id);
     bool HasContract(TypeId contract, std::string_view id) const;
+    // The self-binding, found where a container has no binding of its own for the contract.
+    static bool AnswersForItself(TypeId contract, std::string_view id);
     void RebuildIndex();
 
     void* ResolveContext(const InjectContext& context);

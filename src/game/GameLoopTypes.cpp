@@ -13,6 +13,7 @@
 #include "game/flow/states/CustomSubLevelStartState.h"
 #include "game/ui/ButtonWidget.h"
 #include "game/ui/CustomMenuPanel.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/MenuPanel.h"
 #include "game/ui/TransactPanel.h"
 #include "game/ui/TriggerSchedule.h"
@@ -76,6 +77,7 @@ void RegisterGameLoopTypes()
     components.Register<ButtonWidget, engine::Behaviour>("Game.UI.ButtonWidget", "Pinfray");
     components.Register<MenuPanel, Orvex::Core::UI::UIPanel>("Game.UI.MenuPanel", "Pinfray");
     components.Register<CustomMenuPanel, Orvex::Core::UI::UIPanel>("Game.UI.CustomMenuPanel", "Pinfray");
+    components.Register<GamePanel, Orvex::Core::UI::UIPanel>("Game.UI.GamePanel", "Pinfray");
     RegisterStateBehaviour<TriggerSchedule>("Game.UI.TriggerSchedule");
 }
 

@@ -530,4 +530,32 @@ TEST_F(DiContainerTest, SignalBusIsAnOrdinaryService)
     EXPECT_EQ(listener->m_total, 4);
 }
 
+// What an object made through a container asks for to make more objects itself.
+class Maker {
+public:
+    void Inject(Injector& injector) { injector.Get(m_container); }
+    DiContainer* m_container = nullptr;
+};
+
+TEST_F(DiContainerTest, EveryContainerAnswersForItselfAsTheNearestOne)
+{
+    LogCapture log;
+    DiContainer parent;
+    auto child = parent.CreateSubContainer();
+    child->Bind<Maker>().AsCached();
+
+    EXPECT_EQ(parent.Resolve<DiContainer>(), &parent);
+    EXPECT_EQ(child->Resolve<DiContainer>(), child.get());
+    EXPECT_EQ(child->Resolve<Maker>()->m_container, child.get());
+    EXPECT_EQ(parent.Instantiate<Maker>()->m_container, &parent);
+    EXPECT_TRUE(parent.HasBinding<DiContainer>());
+    EXPECT_FALSE(parent.HasBinding<DiContainer>("other"));
+
+    // A container bound to itself by hand stays one answer, not an ambiguous pair.
+    DiContainer bound;
+    bound.Bind<DiContainer>().FromInstance(&bound);
+    EXPECT_EQ(bound.Resolve<DiContainer>(), &bound);
+    EXPECT_TRUE(log.Messages(Level::Error).empty());
+}
+
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(BootTest, SplashThenLoadingBarThenTheMainModule)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->TypeName(), "CustomGameCoreModule");
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::BootSceneIndex), nullptr);
-    EXPECT_NE(engine.Scenes().GetSceneByName("GameCore"), nullptr);
+    EXPECT_NE(engine.Scenes().GetSceneByName("GameScene"), nullptr);
     EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(Pinfray::Application::GameSceneIndex), nullptr);
 
     // The installers of the audio, the reward catalogue and the decorated services are in.

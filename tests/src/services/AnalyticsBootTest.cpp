@@ -42,7 +42,7 @@ protected:
     {
         for (engine::SceneObject* root : m_engine.Scenes().KeepAliveScene().RootObjects())
             if (auto* loading = root->GetComponentInChildren<Orvex::Modules::Core::Loading::LoadingScreenController>(true))
-                return m_engine.Scenes().GetSceneByName("GameCore") && !loading->GetSceneObject().ActiveSelf();
+                return m_engine.Scenes().GetSceneByName("GameScene") && !loading->GetSceneObject().ActiveSelf();
         return false;
     }
     // "service event" of every event sent so far.

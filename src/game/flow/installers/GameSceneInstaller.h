@@ -10,10 +10,14 @@ class LevelLoader;
 
 namespace Game {
 
+class CamerasManager;
+class DirectionLightManager;
+class DummyManager;
+
 // The installer of the scene that holds the game: it offers the scene's level loader to the
-// scene's container, where the loop states and the level controllers take it. The scene's
-// managers (cameras, light, pose handles) are offered to the parent container in the same way, as
-// the fight brings them: a field set in the scene and one BindSceneInstance line each.
+// scene's container, where the loop states and the level controllers take it, and the scene's
+// managers (cameras, light, pose handles) to the parent container, where the HUD and the
+// player's fighter, made outside the scene, find them too.
 class GameSceneInstaller : public engine::MonoInstaller {
 public:
     void InstallBindings() override;
@@ -25,6 +29,9 @@ private:
     template <class T>
     void BindSceneInstance(engine::DiContainer& container, const engine::Ref<T>& instance);
 
+    engine::Ref<CamerasManager> m_camerasManager;
+    engine::Ref<DirectionLightManager> m_directionLightManager;
+    engine::Ref<DummyManager> m_dummyManager;
     engine::Ref<Orvex::GameCore::LevelLoader> m_levelLoader;
 };
 

@@ -137,7 +137,7 @@ protected:
     }
     LevelLoader* SceneLevelLoader()
     {
-        const engine::Scene* scene = engine.Scenes().GetSceneByName("GameCore");
+        const engine::Scene* scene = engine.Scenes().GetSceneByName("GameScene");
         return scene ? scene->RootObjects().at(0)->GetComponentInChildren<LevelLoader>(true) : nullptr;
     }
     // Until the player's current sub-level is on the stage, its controller the game data's level.

@@ -199,6 +199,8 @@ TEST(RewardCatalogueContentTest, TheShippedConfigsBindTheCatalogueWithTheCoinRew
     engine.Step();
     EXPECT_EQ(icon.Status(), engine::AssetStatus::Succeeded);
     EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
+    // The player's fighter the installer made holds the container it was made through.
+    engine.Scenes().DestroyAll();
 }
 
 } // namespace

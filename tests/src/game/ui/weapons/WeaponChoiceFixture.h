@@ -148,11 +148,14 @@ protected:
         bus->DeclareSignal<std::shared_ptr<WeaponSetItem>>("OnSelected");
     }
 
-    // Puts the set into the inventory in the slot (-1: owned, not in use).
-    void Own(const std::string& name, int slot)
+    // Puts the test catalogue's set into the inventory in the slot (-1: owned, not in use).
+    void Own(const std::string& name, int slot) { OwnId("Set_" + name, slot); }
+    // The same for a set of the shipped catalogue, "WeaponSetShopItemConfig_<name>".
+    void OwnShipped(const std::string& name, int slot) { OwnId("WeaponSetShopItemConfig_" + name, slot); }
+    void OwnId(const std::string& id, int slot)
     {
         auto item = std::make_shared<WeaponSetItem>();
-        item->SetId("Set_" + name);
+        item->SetId(id);
         item->SetValue(1.0);
         item->SlotIndex = slot;
         user->AddItem(item, false, false);
