@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameTypes.h"
-#include "game/flow/controllers/FightLevelInfo.h"
+#include "game/flow/controllers/CustomLevelInfo.h"
 #include "game/flow/data/GameDataModel.h"
 #include "game/flow/installers/GameInstaller.h"
 
@@ -19,7 +19,7 @@ namespace BenchStages {
 
 using GameDataModel = Modules::Core::Modules::Scripts::Model::GameData::GameDataModel;
 
-class BenchLevel : public Game::FightLevelInfo {
+class BenchLevel : public Game::CustomLevelInfo {
 public:
     void SetFightState(bool fighting) { m_isFightState = fighting; }
 };

@@ -44,6 +44,7 @@ void RegisterFighterTypes()
 {
     engine::Layers::Define(FightLayers::Voxel, "Voxel");
     engine::Layers::Define(FightLayers::Dummy, "Dummy");
+    engine::Layers::Define(FightLayers::DamagingObject, "DamagingObject");
 
     auto& types = engine::TypeRegistry::Global();
     auto& components = engine::ComponentRegistry::Global();

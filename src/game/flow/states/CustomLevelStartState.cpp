@@ -27,6 +27,8 @@ void CustomLevelStartState::Inject(engine::Injector& injector)
 void CustomLevelStartState::SetLevelParams()
 {
     WriteLevelParams();
+    // Coins picked up count for the level they were picked up in only, won or lost.
+    GameDataModel->CollectedCoins = 0;
     StopWaiting();
     if (TryReportLevelStart()) return;
     m_waitForLevel = engine::Engine::Current().Stages().Add(engine::FrameStage::Update, engine::StageOrder::Behaviours, [this] {

@@ -50,6 +50,9 @@ inline constexpr const char* SkinConfigId = "PersonSkinShopItemConfig_stick_0";
 class TestFightLevel : public Game::FightLevelInfo {
 public:
     void SetFightState(bool fighting) { m_isFightState = fighting; }
+
+protected:
+    void ShowLevelResult(bool, float, float, Persons) override {}
 };
 class TestBonusLevel : public Game::BonusLevelInfo {};
 

@@ -125,6 +125,20 @@ TEST_F(GameLoopTest, ATwoFightLevelWonThenALevelLostSendTheLoopsEventsInOrder)
     EXPECT_TRUE(log.Messages(engine::Log::Level::Error).empty());
 }
 
+// Coins picked up in a lost level must not swell the reward of a later one.
+TEST_F(GameLoopTest, CollectedCoinsStartAtZeroWithEveryLevel)
+{
+    ASSERT_TRUE(Boot());
+    GameData().CollectedCoins = 12;
+    LoseSubLevel();
+    ads.CloseInterstitial();
+    ASSERT_TRUE(StepUntilIn("menu"));
+    EXPECT_EQ(GameData().CollectedCoins, 12);
+    Hub().OnStateComplete();
+    ASSERT_TRUE(StepUntilLevelShown());
+    EXPECT_EQ(GameData().CollectedCoins, 0);
+}
+
 TEST_F(GameLoopTest, ARestartOfALostSubLevelPlaysItAgainWithOneRestartLessAndOneAttemptMore)
 {
     EditLoopConfig([](nlohmann::ordered_json& config) { config["Restarts"] = 2; });

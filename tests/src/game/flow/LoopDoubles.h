@@ -119,16 +119,17 @@ template <class Base>
 class TestLevel : public Base {
 public:
     void Inject(engine::Injector& injector) override { injector.Get(m_gameData); }
+    // The controller's own work needs a fight stage the loop tests do not build.
     void Initialize(LevelConfig* config) override
     {
-        Base::Initialize(config);
+        LevelInfo<>::Initialize(config);
         m_gameData->AbstractCustomLevelInfo = this;
         m_gameData->IsFinalFailed = false;
     }
     void DeInitialize() override
     {
         if (m_gameData->AbstractCustomLevelInfo.Get() == this) m_gameData->AbstractCustomLevelInfo = nullptr;
-        Base::DeInitialize();
+        LevelInfo<>::DeInitialize();
     }
 
 private:
