@@ -122,7 +122,8 @@ TEST_F(DeviceServicesBootTest, TheReviewPromptShowsOncePerInstallation)
     m_journal.clear();
     ASSERT_NE(Controller()->TryShowModule(RateUsModule::Name), nullptr);
     ASSERT_TRUE(m_engine.StepUntil([this] { return RateUsShown(); }, 120));
-    EXPECT_THAT(m_journal, ElementsAre(testing::StartsWith("analytics review_window_request ")));
+    // The first level's start may be told meanwhile, once its controller is up.
+    EXPECT_THAT(m_journal, testing::Contains(testing::StartsWith("analytics review_window_request ")).Times(1));
     EXPECT_EQ(m_store.GetInt(RateUsModule::PlayerPrefsIsRateUsAvailable, 1), 0);
     EXPECT_EQ(m_application->Sdks().storeReview.Calls().size(), 1u);
 
