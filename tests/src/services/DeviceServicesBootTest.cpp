@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 using Orvex::Core::Review::RateUsModule;
@@ -122,8 +123,10 @@ TEST_F(DeviceServicesBootTest, TheReviewPromptShowsOncePerInstallation)
     m_journal.clear();
     ASSERT_NE(Controller()->TryShowModule(RateUsModule::Name), nullptr);
     ASSERT_TRUE(m_engine.StepUntil([this] { return RateUsShown(); }, 120));
-    // The first level's start may be told meanwhile, once its controller is up.
-    EXPECT_THAT(m_journal, testing::Contains(testing::StartsWith("analytics review_window_request ")).Times(1));
+    // The first fight starts meanwhile and sends events of its own.
+    std::vector<std::string> reviewEvents;
+    std::ranges::copy_if(m_journal, std::back_inserter(reviewEvents), [](const std::string& line) { return line.find("review") != std::string::npos; });
+    EXPECT_THAT(reviewEvents, ElementsAre(testing::StartsWith("analytics review_window_request ")));
     EXPECT_EQ(m_store.GetInt(RateUsModule::PlayerPrefsIsRateUsAvailable, 1), 0);
     EXPECT_EQ(m_application->Sdks().storeReview.Calls().size(), 1u);
 
