@@ -16,6 +16,8 @@
 #include "framework/ui/UIManager.h"
 #include "modules/model/user/User.h"
 
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "engine/di/DiContainer.h"
 
 #include <fmt/format.h>
@@ -24,8 +26,26 @@ namespace app {
 
 using namespace Orvex::GameCore;
 
-LoopWatcher::LoopWatcher(engine::DiContainer& container, Transcript& transcript)
-    : m_transcript(transcript)
+namespace {
+
+// What the player is looking at in each state of the loop.
+const char* Scene(const BaseGameState& state)
+{
+    if (dynamic_cast<const CustomLoadingState*>(&state)) return "the loading";
+    if (dynamic_cast<const CustomMenuState*>(&state)) return "the main menu";
+    if (dynamic_cast<const CustomLevelStartState*>(&state)) return "the start of a level";
+    if (dynamic_cast<const CustomSubLevelStartState*>(&state)) return "a fight";
+    if (dynamic_cast<const CustomSubLevelCompleteState*>(&state)) return "a won fight";
+    if (dynamic_cast<const CustomLevelCompleteState*>(&state)) return "a won level";
+    if (dynamic_cast<const CustomLevelFailState*>(&state)) return "a lost level";
+    return "a loop state";
+}
+
+} // namespace
+
+LoopWatcher::LoopWatcher(engine::DiContainer& container, const engine::Time& time, Transcript& transcript)
+    : m_time(time)
+    , m_transcript(transcript)
     , m_hub(container.TryResolve<StateManagerProxy>())
     , m_uiManager(container.TryResolve<Orvex::Core::UI::UIManager>())
     , m_user(container.TryResolve<Modules::Core::Modules::Scripts::Model::User::User>())
@@ -53,8 +73,21 @@ LoopWatcher::~LoopWatcher()
     }
 }
 
+bool LoopWatcher::InMenu() const
+{
+    return m_hub && dynamic_cast<const CustomMenuState*>(m_hub->CurrentState());
+}
+
+std::string LoopWatcher::CurrentStateName() const
+{
+    const BaseGameState* state = m_hub ? m_hub->CurrentState() : nullptr;
+    if (!state) return "no loop state";
+    return fmt::format("{} ({})", Scene(*state), engine::FullTypeNameOf(*state));
+}
+
 void LoopWatcher::OnStateEntered(BaseGameState& state)
 {
+    m_lastChange = m_time.UnscaledElapsed();
     if (!m_user) return;
     const auto& profile = m_user->Data();
     const int fight = profile.CurrentSubLevel.Value() + 1;
@@ -66,14 +99,19 @@ void LoopWatcher::OnStateEntered(BaseGameState& state)
         const int fights = FightsInLevel();
         m_transcript.Line(fmt::format("level {} starts: {} {}", profile.CurrentLevelNumber, fights, fights == 1 ? "fight" : "fights"));
     } else if (dynamic_cast<CustomSubLevelStartState*>(&state)) {
-        m_transcript.Line(fmt::format("fight {} of {} on the stage", fight, FightsInLevel()));
+        m_fight = fight;
+        m_transcript.Line(fmt::format("fight {} of {} on the stage ({})", fight, FightsInLevel(), SubLevelId()));
         m_fightShown = true;
     } else if (dynamic_cast<CustomSubLevelCompleteState*>(&state)) {
         m_transcript.Line(fmt::format("fight {} won", profile.CurrentSubLevel.Value()));
     } else if (dynamic_cast<CustomLevelCompleteState*>(&state)) {
+        ++m_levelsPlayed;
+        ++m_levelsWon;
         m_transcript.Line(fmt::format("level {} complete", profile.CurrentLevelNumber));
     } else if (dynamic_cast<CustomLevelFailState*>(&state)) {
-        m_transcript.Line(fmt::format("fight {} lost", fight));
+        ++m_levelsPlayed;
+        // The profile's count may already be back at the first fight.
+        m_transcript.Line(fmt::format("fight {} lost", m_fight));
     }
 }
 
@@ -87,12 +125,25 @@ void LoopWatcher::OnPanelShown(const std::string& panelId)
     m_curtainOpened = curtain->EventOpenAnimationFinished.Add([this](Game::UI::TransactPanel&) { m_transcript.Line("the curtain opens"); });
 }
 
+// Only looks: the catalogue draws no new pick for these.
+const LevelsConfig::LevelConfig* LoopWatcher::CurrentLevel() const
+{
+    LevelsConfig* levels = m_config ? m_config->GetLevelsConfig() : nullptr;
+    return levels && m_user ? levels->PeekLevelConfig(m_user->Data().CurrentLevelIndex.Value()) : nullptr;
+}
+
 int LoopWatcher::FightsInLevel() const
 {
-    // Only looks: the catalogue draws no new pick for it.
-    LevelsConfig* levels = m_config ? m_config->GetLevelsConfig() : nullptr;
-    const LevelsConfig::LevelConfig* level = levels && m_user ? levels->PeekLevelConfig(m_user->Data().CurrentLevelIndex.Value()) : nullptr;
+    const LevelsConfig::LevelConfig* level = CurrentLevel();
     return level ? static_cast<int>(level->SubLevels.size()) : 0;
+}
+
+std::string LoopWatcher::SubLevelId() const
+{
+    const LevelsConfig::LevelConfig* level = CurrentLevel();
+    const int fight = m_user ? m_user->Data().CurrentSubLevel.Value() : -1;
+    if (!level || fight < 0 || fight >= static_cast<int>(level->SubLevels.size())) return "?";
+    return level->SubLevels[static_cast<std::size_t>(fight)];
 }
 
 } // namespace app

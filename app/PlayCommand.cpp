@@ -2,11 +2,14 @@
 
 #include "AdScenarioFile.h"
 #include "AdWatcher.h"
+#include "Autopilot.h"
 #include "BootWatcher.h"
+#include "EventLog.h"
+#include "FightWatcher.h"
 #include "LoopWatcher.h"
 #include "ModuleWatcher.h"
-#include "EventLog.h"
 #include "ServicesWatcher.h"
+#include "SessionWatcher.h"
 #include "Transcript.h"
 
 #include "Application.h"
@@ -37,6 +40,8 @@ constexpr double BootTimeLimit = 120.0;
 constexpr double FirstFightTimeLimit = 30.0;
 // Long enough for the curtain to open over the first fight.
 constexpr int FramesOnTheFirstFight = 60;
+// Simulated seconds the loop may stay in one state before the run calls it stuck.
+constexpr double StallLimit = 120.0;
 
 std::unique_ptr<engine::IKeyValueStore> OpenProgress(const PlayOptions& options, const std::filesystem::path& directory, std::ostream& out)
 {
@@ -82,6 +87,44 @@ bool SetUpDevice(const PlayOptions& options, Pinfray::Application& application)
     return true;
 }
 
+// Without levels to play: the run ends once the first fight is on the stage.
+int StopAtTheFirstFight(engine::Engine& engine, const LoopWatcher& loop, ServicesWatcher& services, Transcript& transcript)
+{
+    const auto fightLimit = engine.Time().FrameCount() + static_cast<std::int64_t>(FirstFightTimeLimit / engine.Time().FrameStep());
+    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) {
+        engine.Step();
+        services.Look();
+    }
+    for (int frame = 0; frame < FramesOnTheFirstFight; ++frame) {
+        engine.Step();
+        services.Look();
+    }
+    transcript.Line(loop.FightShown() ? "no level to play: stopping at the first fight" : "the first fight never came; stopping");
+    return loop.FightShown() ? 0 : 1;
+}
+
+// The autopilot plays until `levels` levels have ended and the loop is back in the menu, or
+// until the loop stays in one state for too long.
+int PlayLevels(int levels, engine::Engine& engine, engine::DiContainer& container, const LoopWatcher& loop, ServicesWatcher& services,
+    Transcript& transcript)
+{
+    FightWatcher fights(container, engine.Time(), transcript);
+    SessionWatcher session(container, transcript);
+    Autopilot autopilot(container, engine, transcript);
+    while (loop.LevelsPlayed() < levels || !loop.InMenu()) {
+        if (engine.Time().UnscaledElapsed() - loop.LastChange() >= StallLimit) {
+            transcript.Line(fmt::format("stuck for {:g} s in {}; stopping", StallLimit, loop.CurrentStateName()));
+            return 1;
+        }
+        engine.Step();
+        services.Look();
+        fights.Look();
+        autopilot.Look();
+    }
+    transcript.Line(fmt::format("{} {} played, {} won: stopping", loop.LevelsPlayed(), loop.LevelsPlayed() == 1 ? "level" : "levels", loop.LevelsWon()));
+    return 0;
+}
+
 } // namespace
 
 int Play(const PlayOptions& options, std::ostream& out)
@@ -109,7 +152,7 @@ int Play(const PlayOptions& options, std::ostream& out)
     ModuleWatcher modules(container, transcript);
     ServicesWatcher services(container, *eventLog, transcript);
     AdWatcher ads(container, application.Sdks().ads, transcript);
-    LoopWatcher loop(container, transcript);
+    LoopWatcher loop(container, engine.Time(), transcript);
     transcript.Line(fmt::format("start-up: {} waiters and {} sub-loaders bound",
         container.ResolveAll<Orvex::Modules::Core::Loading::IWaiter>().size(),
         container.ResolveAll<Orvex::Modules::Core::Loading::IAppSubLoader>().size()));
@@ -119,8 +162,6 @@ int Play(const PlayOptions& options, std::ostream& out)
         watcher.Look();
         services.Look();
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
     if (!watcher.BootDone()) {
         transcript.Line("the boot did not finish; stopping");
         return 1;
@@ -128,21 +169,14 @@ int Play(const PlayOptions& options, std::ostream& out)
     transcript.Line(fmt::format("language '{}', {} frames per second asked for", application.Language(), engine.Time().TargetFrameRate()));
     if (auto* user = container.TryResolve<Modules::Core::Modules::Scripts::Model::User::User>())
         transcript.Line(fmt::format("player profile loaded: level {}, {} coins", user->Data().CurrentLevelIndex.Value() + 1, user->CoinsCount()));
-    transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time, in {:.1f} ms", engine.Time().FrameCount(),
-        engine.Time().Elapsed(), wallSeconds * 1000.0));
+    transcript.Line(fmt::format("boot finished: {} frames, {:.3f} s of game time", engine.Time().FrameCount(), engine.Time().Elapsed()));
 
-    // There is no fight to play yet: the run ends once the first one is on the stage.
-    const int fightLimit = engine.Time().FrameCount() + static_cast<int>(FirstFightTimeLimit / engine.Time().FrameStep());
-    while (!loop.FightShown() && engine.Time().FrameCount() < fightLimit) {
-        engine.Step();
-        services.Look();
-    }
-    for (int frame = 0; frame < FramesOnTheFirstFight; ++frame) {
-        engine.Step();
-        services.Look();
-    }
-    transcript.Line(loop.FightShown() ? "no fight can be played yet: stopping at the first one" : "the first fight never came; stopping");
-    return loop.FightShown() ? 0 : 1;
+    const int exitCode = options.levels > 0 ? PlayLevels(options.levels, engine, container, loop, services, transcript)
+                                            : StopAtTheFirstFight(engine, loop, services, transcript);
+    // The one line that differs from run to run.
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    out << fmt::format("wall time: {:.1f} ms for {:.3f} s of game time\n", wallSeconds * 1000.0, engine.Time().UnscaledElapsed());
+    return exitCode;
 }
 
 } // namespace app

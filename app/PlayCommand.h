@@ -12,6 +12,8 @@ struct PlayOptions {
     std::optional<std::filesystem::path> dataDir; // none: the default data directory
     bool fresh = false;
     std::uint32_t seed = 1;
+    // Levels the autopilot plays before the run stops; 0: the run stops at the first fight.
+    int levels = 3;
     // A scenario file, or the name of one under content/scenarios/ads; empty: "default".
     std::string ads;
     // "android" or "iphone".

@@ -28,6 +28,9 @@ int main(int argc, char** argv)
     CLI::App* playCommand = cli.add_subcommand("play", "Boot the game headless and run its frame loop");
     playCommand->add_option("--seed", play.seed, "Seed of every random choice")->capture_default_str();
     playCommand->add_flag("--fresh", play.fresh, "Forget saved progress and start as a new player");
+    playCommand->add_option("--levels", play.levels, "Levels the autopilot plays before stopping; 0 stops at the first fight")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     playCommand->add_option("--ads", play.ads, "How the ad networks answer: a scenario file, or default, late-reward, no-fill or offline");
     playCommand->add_option("--platform", play.platform, "The phone to play on")
         ->check(CLI::IsMember({"android", "iphone"}))

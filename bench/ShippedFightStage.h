@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SignalBus.h"
+#include "engine/physics/PhysicsSettings.h"
 
 #include <memory>
 
@@ -46,6 +47,15 @@ public:
         container.Start();
         level = engine::SceneObject::Create("Level")->AddComponent<BenchLevel>();
         gameData.AbstractCustomLevelInfo = level;
+    }
+
+    // Start, with the fight under way under the shipped physics settings.
+    void StartFight()
+    {
+        Start();
+        level->SetFightState(true);
+        engine.Extension<engine::AssetStore>().LoadResource<engine::PhysicsSettings>(engine::PhysicsSettings::ResourceName)->ApplyTo(engine);
+        engine.Time().SetFixedStep(Step);
     }
 
     const engine::Template* Load(const char* id)

@@ -61,7 +61,7 @@ std::string Steady(const std::string& transcript, const std::filesystem::path& d
     std::string text = transcript;
     for (auto at = text.find(dataDir.string()); at != std::string::npos; at = text.find(dataDir.string()))
         text.replace(at, dataDir.string().size(), "<data>");
-    return std::regex_replace(text, std::regex(R"(in [0-9.]+ ms)"), "in <wall> ms");
+    return std::regex_replace(text, std::regex(R"(wall time: [0-9.]+ ms)"), "wall time: <wall> ms");
 }
 
 // The stored records, with the launch dates the analytics keep (taken from the wall clock) masked.
@@ -82,6 +82,8 @@ protected:
         app::PlayOptions options;
         options.dataDir = directory.Path();
         options.seed = seed;
+        // The boot, up to the first fight.
+        options.levels = 0;
         std::ostringstream out;
         const int exitCode = app::Play(options, out);
         engine::Device::Reset();

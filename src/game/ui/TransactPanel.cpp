@@ -3,6 +3,7 @@
 #include "engine/assets/RefCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,8 @@ void TransactPanel::UpdatePanel(std::shared_ptr<Orvex::Core::UI::UIPanelData> da
         animator->GetSceneObject().SetActive(true);
         animator->SetTrigger(IsOpen() ? "Open" : "Close");
     }
+    // An open curtain lets touches through to the screen it uncovers.
+    for (engine::Graphic* cover : GetSceneObject().GetComponentsInChildren<engine::Graphic>(true)) cover->SetRaycastTarget(!IsOpen());
     // Over every panel of its order.
     GetTransform().SetAsLastSibling();
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/signals/StartShowPanelSignal.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/rendering/Camera.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,19 @@ TEST_F(UIManagerTest, TheStartPanelsShowWhenTheManagerStarts)
     Boot();
     ASSERT_TRUE(engine.StepUntil([&] { return manager->IsShow(Plain) && manager->IsShow(Other); }, 10));
     EXPECT_EQ(Instances(), 2);
+}
+
+TEST_F(UIManagerTest, TheShippedInterfaceCameraPutsEachViewportPointOnItsOwnScreenPoint)
+{
+    Boot();
+    const engine::Camera* camera = manager->UiCamera();
+    ASSERT_NE(camera, nullptr);
+    // Markers are placed at the interface camera's world point of a handle's viewport point.
+    for (const glm::vec2 viewport : {glm::vec2(0.25f, 0.75f), glm::vec2(0.9f, 0.1f)}) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(camera->ViewportToWorldPoint({viewport.x, viewport.y, 0.0f}));
+        EXPECT_NEAR(screen.x, viewport.x * static_cast<float>(camera->PixelWidth()), 1e-2f);
+        EXPECT_NEAR(screen.y, viewport.y * static_cast<float>(camera->PixelHeight()), 1e-2f);
+    }
 }
 
 TEST_F(UIManagerTest, TwoShowsInOneFrameMakeOneInstanceAndTheSecondActionIsNeverCalled)

@@ -5,6 +5,9 @@
 #include "framework/ui/GameUIPanels.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Device.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +58,23 @@ TEST_F(TransactPanelTest, AShowSetsNoTriggerAndAnUpdateClosesOneFrameLaterInFron
     EXPECT_EQ(AnimatorState(*curtain), "close");
     EXPECT_FALSE(curtain->IsOpen());
     EXPECT_GT(curtain->GetTransform().GetSiblingIndex(), neighbour->GetTransform().GetSiblingIndex());
+}
+
+TEST_F(TransactPanelTest, AClosedCurtainStopsTouchesAndAnOpenOneLetsThemThrough)
+{
+    TransactPanel* curtain = ShowCurtain();
+    ASSERT_NE(curtain, nullptr);
+    const glm::vec2 middle = engine::Device::ScreenSize() * 0.5f;
+    const auto covered = [&] {
+        const engine::Graphic* hit = engine::GraphicRaycaster::Raycast(middle);
+        return hit && hit->GetComponentInParent<TransactPanel>() == curtain;
+    };
+    manager->UpdatePanel(Game::UIPanels::TransactPanel, std::make_shared<TransactData>(false));
+    engine.Step();
+    EXPECT_TRUE(covered());
+    manager->UpdatePanel(Game::UIPanels::TransactPanel, std::make_shared<TransactData>(true));
+    engine.Step();
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(TransactPanelTest, HandlersOfAnAnimationEndReadThePreviousCoverState)
