@@ -55,6 +55,9 @@ TEST_F(PlayTest, TheSameSeedPlaysTheSameSessionLineForLine)
     EXPECT_EQ(first.exitCode, 0) << first.transcript;
     EXPECT_NE(first.transcript.find("3 levels played"), std::string::npos) << first.transcript;
     EXPECT_EQ(first.transcript, second.transcript);
+    // Contact decides both ways in this session: a fight won by the player's blade, one lost to the bot's.
+    for (const char* line : {"your sword kills the bot", "fight 1 won", "the bot's sword kills you", "fight 1 lost"})
+        EXPECT_NE(first.transcript.find(line), std::string::npos) << line;
     EXPECT_TRUE(std::regex_match(first.wallTime, std::regex(R"(wall time: [0-9.]+ ms for [0-9.]+ s of game time\n)"))) << first.wallTime;
 }
 
