@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "AllocationCounter.h"
+#include "BareBulletWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -86,12 +87,8 @@ BENCHMARK(BM_FightStep)->Unit(benchmark::kMicrosecond);
 // The same objects straight in Bullet, stepped by hand: the floor for the façade's cost.
 void BM_BareBulletStep(benchmark::State& state)
 {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity({0, -9.81f, 0});
+    BenchStages::BareBulletWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btDefaultMotionState>> motions;
     std::vector<std::unique_ptr<btCollisionObject>> objects;

@@ -1,3 +1,4 @@
+#include "BareBulletWorld.h"
 #include "BenchRatios.h"
 #include "StrikeStage.h"
 
@@ -131,12 +132,8 @@ void BM_StrikeFrameBulletFloor(benchmark::State& state)
         StrikeStage stage;
         return RecordRun(stage);
     }();
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity({0, -9.81f, 0});
+    BenchStages::BareBulletWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::size_t colliders = 0;
