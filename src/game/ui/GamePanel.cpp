@@ -32,6 +32,12 @@ void ShowPreview(SilhouetteWidget* picture, engine::Camera* camera)
     picture->ShowWidget(std::move(data), false);
 }
 
+void ShowButton(ButtonWidget& button)
+{
+    button.SetActive(true);
+    button.ShowWidget({}, false);
+}
+
 void HideButton(ButtonWidget* button)
 {
     if (!button) return;
@@ -161,10 +167,7 @@ void GamePanel::OnWeaponSelected(const Game::WeaponSetShopItemConfig& config)
     StopListeningToWeapons();
     if (m_weaponsWidget) m_weaponsWidget->HideWidget(false);
     if (m_dummyView) m_dummyView->ShowWidget({}, false);
-    if (ButtonWidget* start = m_startButton.Get()) {
-        start->SetActive(true);
-        start->ShowWidget({}, false);
-    }
+    if (ButtonWidget* start = m_startButton.Get()) ShowButton(*start);
     EventWeaponSetSelected.Raise(config);
 }
 
@@ -172,8 +175,7 @@ void GamePanel::ShowContinueButton()
 {
     ButtonWidget* button = m_continueButtonWidget.Get();
     if (!button) return;
-    button->SetActive(true);
-    button->ShowWidget({}, false);
+    ShowButton(*button);
     if (m_continueClick == 0) m_continueClick = button->AddListener([this] { OnContinueBtnClicked(); });
 }
 

@@ -137,8 +137,7 @@ void FightLevelInfo::Initialize(Orvex::GameCore::LevelConfig* config)
     } else {
         PlaceAtMenuPositions();
     }
-    SilhouetteCamerasManager* silhouettes = m_camerasManager ? m_camerasManager->SilhouetteCamerasManager() : nullptr;
-    if (silhouettes && !m_enemies.empty()) silhouettes->SetupEnemies(m_enemies);
+    if (SilhouetteCamerasManager* silhouettes = Silhouettes(); silhouettes && !m_enemies.empty()) silhouettes->SetupEnemies(m_enemies);
     m_isInited = true;
     CheckCurrentAnimatorState();
     // Each sub-level's offers exclude only what this sub-level shows.
@@ -219,7 +218,7 @@ void FightLevelInfo::SetupDamagingObjects()
         m_damagingObjectsSilhouetteBounds.emplace_back(bound);
         SetLayerOnAll(bound->GetSceneObject(), IgnoreRaycastLayer);
     }
-    if (SilhouetteCamerasManager* silhouettes = m_camerasManager ? m_camerasManager->SilhouetteCamerasManager() : nullptr)
+    if (SilhouetteCamerasManager* silhouettes = Silhouettes())
         silhouettes->SetupDamagingObjects(bounds);
 }
 
@@ -380,14 +379,14 @@ void FightLevelInfo::SetupGamePanel()
 void FightLevelInfo::OnWeaponSetSelected(const WeaponSetShopItemConfig&)
 {
     if (IKController* rig = GetPlayer().GetIKController()) rig->IsFollowByBone = true;
-    UnsubscribeWeaponSetSelected();
+    m_weaponSetSelectedConnection.Release();
     // From now on the player drags the pose handles.
     GetDummyManager()->AddFingerEventListeners();
 }
 
-void FightLevelInfo::UnsubscribeWeaponSetSelected()
+SilhouetteCamerasManager* FightLevelInfo::Silhouettes() const
 {
-    m_weaponSetSelectedConnection.Release();
+    return m_camerasManager ? m_camerasManager->SilhouetteCamerasManager() : nullptr;
 }
 
 void FightLevelInfo::OnPush(int)
@@ -528,9 +527,9 @@ void FightLevelInfo::DeInitialize()
     m_subLevelStartHandler = 0;
     StopRoutine(m_transitionSublevelsDurationCoroutine);
     m_panelShowConnection.Release();
-    if (SilhouetteCamerasManager* silhouettes = m_camerasManager ? m_camerasManager->SilhouetteCamerasManager() : nullptr)
+    if (SilhouetteCamerasManager* silhouettes = Silhouettes())
         silhouettes->Dispose();
-    UnsubscribeWeaponSetSelected();
+    m_weaponSetSelectedConnection.Release();
     m_isTargetPos = false;
     m_activeEnemies.clear();
     m_hasActiveEnemies = false;

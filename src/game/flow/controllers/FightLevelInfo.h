@@ -26,6 +26,7 @@ namespace Game {
 class CamerasManager;
 class DamagingObjectsSilhouetteBounds;
 class Enemy;
+class SilhouetteCamerasManager;
 class WeaponSetShopItemConfig;
 
 // Base of the controllers of fight sub-levels: places the player and the enemies (flat or on
@@ -124,7 +125,8 @@ private:
     void ApproachStep();
     void OnEnemyArrived(Enemy& enemy);
     void OnPlayerArrived();
-    void UnsubscribeWeaponSetSelected();
+    // The preview cameras of the enemies and hazards; none without the game cameras.
+    SilhouetteCamerasManager* Silhouettes() const;
     std::function<void()> Guarded(void (FightLevelInfo::*step)());
 
     Orvex::GameCore::IGameState* m_metaGameState = nullptr;

@@ -143,6 +143,16 @@ protected:
 
     void EnterSubLevelStart() { hub.OnStateEnter(subLevelStart); }
 
+    // The unarmed player in the shipped skin, through the pose phases to the press of start.
+    void RunIntoTheFight(TestCustomLevel& level)
+    {
+        Start(level);
+        player->ChangeSkin(SkinConfigId);
+        EnterSubLevelStart();
+        ASSERT_TRUE(engine.StepUntil([&] { return CameraState() == "user_pose" && player->GetPersonMesh(); }, 900));
+        signals->Fire(Game::FightSignals::OnPush, 0);
+    }
+
     // The camera state the level's camera graph is in.
     std::string CameraState() const
     {

@@ -118,8 +118,9 @@ TEST_F(FightLevelTest, TheDeathsDecideTheOutcome)
         for (int death : c.deaths) Kill(death < 0 ? static_cast<Game::PersonBase*>(player) : bots[static_cast<std::size_t>(death)].Get());
         EXPECT_EQ(level->results, c.results);
         EXPECT_EQ(level->IsWin(), c.isWin);
-        if (!c.results.empty())
+        if (!c.results.empty()) {
             EXPECT_EQ(level->IsGameState().Value(), c.isWin ? Game::AbstractCustomLevelInfo::GameState::win : Game::AbstractCustomLevelInfo::GameState::loss);
+        }
         level->DeInitialize();
         engine.DestroyImmediate(level->GetSceneObject());
         engine.StepFrames(1);
@@ -214,10 +215,6 @@ TEST_F(FightLevelTest, TheSessionRecordGetsTheFightsCoins)
     EXPECT_TRUE(record->GetWidgetArgs<Orvex::ResultScreen::ResultTitleWidgetData>()->IsWin);
 }
 
-} // namespace
-
-namespace {
-
 // The player's run ends far from the bot: the bot wins with its dance, the player's body
 // bursts and the loss is reported at once.
 TEST_F(FightLevelTest, ARunThatEndsWithTheBotAliveIsLost)
@@ -225,11 +222,7 @@ TEST_F(FightLevelTest, ARunThatEndsWithTheBotAliveIsLost)
     TestCustomLevel* level = MakeLevel(1);
     level->GetTransform().Find("Enemies")->SetPosition({2, 0, 10});
     level->EnemyEndPoint()->SetPosition({2, 0, 20});
-    Start(*level);
-    player->ChangeSkin(SkinConfigId);
-    EnterSubLevelStart();
-    ASSERT_TRUE(engine.StepUntil([&] { return CameraState() == "user_pose" && player->GetPersonMesh(); }, 900));
-    signals->Fire(Game::FightSignals::OnPush, 0);
+    RunIntoTheFight(*level);
     ASSERT_TRUE(engine.StepUntil([&] { return !level->results.empty(); }, 900));
     EXPECT_EQ(level->results, std::vector<std::string>{"ShowLevelResult(false, 0, 0, [Bot0])"});
     EXPECT_EQ(level->Enemies().front()->PersonState(), Game::EPersonState::winner);
@@ -241,19 +234,11 @@ TEST_F(FightLevelTest, ARunThatEndsWithTheBotAliveIsLost)
     EXPECT_FALSE(session.LastSessionData()->IsWin);
 }
 
-} // namespace
-
-namespace {
-
 // A real fight: the unarmed player runs at the bot in its stored pose; the bot's blade decides.
 TEST_F(FightLevelTest, TheBotsBladeReachingThePlayerLosesTheFight)
 {
     TestCustomLevel* level = MakeLevel(1);
-    Start(*level);
-    player->ChangeSkin(SkinConfigId);
-    EnterSubLevelStart();
-    ASSERT_TRUE(engine.StepUntil([&] { return CameraState() == "user_pose" && player->GetPersonMesh(); }, 900));
-    signals->Fire(Game::FightSignals::OnPush, 0);
+    RunIntoTheFight(*level);
     ASSERT_TRUE(engine.StepUntil([&] { return !level->results.empty(); }, 1800));
     EXPECT_EQ(level->results, std::vector<std::string>{"ShowLevelResult(false, 1, 3, [Bot0])"});
     ASSERT_FALSE(killedNames.empty());
