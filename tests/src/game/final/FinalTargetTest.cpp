@@ -212,6 +212,18 @@ TEST_F(FinalTargetTest, BreakingSwapsTheLooksPlaysTheLoadedEffectAndPushesThePie
     for (int i = 0; i < brokenOfTop.ChildCount(); ++i) EXPECT_GT(pieceSpeed(brokenOfTop, i), PushedSpeed) << i;
 }
 
+TEST_F(FinalTargetTest, ATargetGoneBeforeItsEffectsArriveIsLeftAlone)
+{
+    FinalTargetController* target = CreateTarget();
+    ASSERT_NE(target, nullptr);
+    const auto parts = target->FinalTargetParts();
+    target->Init();
+    engine::Destroy(&target->GetSceneObject());
+    // The effect's load ends after the parts are gone; its answer must not reach them.
+    EXPECT_NE(LoadTemplate("3228b3c64a97fece0d7d2e79ae74df11"), nullptr);
+    for (const auto& part : parts) EXPECT_FALSE(part);
+}
+
 TEST_F(FinalTargetTest, HighlightShowsThePartsStandingBeforeTheThrowAndBlowsUpTheBrokenOnes)
 {
     const struct {
