@@ -27,6 +27,7 @@
 #include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/final/FinalTypes.h"
 #include "game/flow/data/GameDataModel.h"
 
 #include "framework/helpers/DeviceChange.h"
@@ -235,6 +236,7 @@ void RegisterGameTypes()
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
+    Game::RegisterFinalTypes();
     Game::RegisterCatapultTypes();
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
