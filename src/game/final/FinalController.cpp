@@ -12,8 +12,6 @@
 #include "game/flow/data/GameDataModel.h"
 #include "game/ui/GamePanel.h"
 
-#include "framework/ui/GameUIPanels.h"
-#include "framework/ui/UIManager.h"
 #include "framework/utils/CoroutineUtility.h"
 
 #include "engine/assets/AssetStore.h"
@@ -46,7 +44,6 @@ void FinalController::Inject(engine::Injector& injector)
 {
     injector.GetOptional(m_gameDataModel);
     injector.GetOptional(m_finalTargetsConfig);
-    injector.GetOptional(m_uiManager);
     injector.GetOptional(m_gameConfig);
     m_container = &injector.Container();
 }
@@ -363,8 +360,8 @@ CustomLevelInfo* FinalController::Level() const
 
 UI::GamePanel* FinalController::ShownGamePanel() const
 {
-    if (!m_uiManager || !m_uiManager->IsShow(UIPanels::GamePanel)) return nullptr;
-    return m_uiManager->TryGetPanel<UI::GamePanel>(UIPanels::GamePanel);
+    CustomLevelInfo* level = Level();
+    return level ? level->ShownGamePanel() : nullptr;
 }
 
 void FinalController::SaveGameData() const

@@ -26,10 +26,6 @@ namespace Modules::Core::Modules::Scripts::Model::GameData {
 class GameDataModel;
 }
 
-namespace Orvex::Core::UI {
-class UIManager;
-}
-
 namespace Game {
 
 class CatapultController;
@@ -121,7 +117,6 @@ private:
     Modules::Core::Modules::Scripts::Model::GameData::GameDataModel* m_gameDataModel = nullptr;
     FinalTargetsConfig* m_finalTargetsConfig = nullptr;
     engine::DiContainer* m_container = nullptr;
-    Orvex::Core::UI::UIManager* m_uiManager = nullptr;
     GameConfig* m_gameConfig = nullptr;
 };
 

@@ -29,6 +29,8 @@ public:
     // none on plain fight templates.
     Game::FinalController* GetFinalController();
     void SetCameraTrigger(std::string_view triggerName);
+    // The fight HUD while it is on screen; none otherwise.
+    UI::GamePanel* ShownGamePanel() const { return IsGamePanelShown() ? GetGamePanel() : nullptr; }
 
 protected:
     void ShowLevelResult(bool isWin, float delay1, float delay2, Persons persons) override;
