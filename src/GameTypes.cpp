@@ -26,6 +26,7 @@
 #include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/final/FinalTypes.h"
 #include "game/flow/data/GameDataModel.h"
 
 #include "framework/helpers/DeviceChange.h"
@@ -234,6 +235,7 @@ void RegisterGameTypes()
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
+    Game::RegisterFinalTypes();
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
