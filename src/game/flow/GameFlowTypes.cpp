@@ -1,6 +1,5 @@
 #include "game/flow/GameFlowTypes.h"
 
-#include "game/final/FinalController.h"
 #include "game/flow/config/GameConfig.h"
 #include "game/flow/controllers/BonusLevelInfo.h"
 #include "game/flow/controllers/CustomLevelInfo.h"
@@ -49,7 +48,6 @@ void RegisterGameFlowTypes()
     types.Register<AbstractCustomLevelInfo, LevelInfo<>>("Game.AbstractCustomLevelInfo", "Pinfray");
     types.Register<FightLevelInfo, AbstractCustomLevelInfo>("Game.FightLevelInfo", "Pinfray");
     components.Register<CustomLevelInfo, FightLevelInfo>("Game.CustomLevelInfo", "Pinfray");
-    components.Register<FinalController, engine::Behaviour>("Game.FinalController", "Pinfray");
     components.Register<BonusLevelInfo, AbstractCustomLevelInfo>("Game.BonusLevelInfo", "Pinfray");
 }
 
