@@ -23,6 +23,7 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/cameras/CameraTypes.h"
+#include "game/final/catapult/CatapultTypes.h"
 #include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/flow/GameFlowTypes.h"
@@ -236,6 +237,7 @@ void RegisterGameTypes()
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
     Game::RegisterFinalTypes();
+    Game::RegisterCatapultTypes();
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
