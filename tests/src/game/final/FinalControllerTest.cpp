@@ -53,7 +53,7 @@ TEST_F(FinalControllerTest, TheTargetsProgressIsStoredAndTheRotationMovesOnWhenA
         EXPECT_EQ(gameData.Data().CurrentFinalTargetRemainingParts, c.whole ? TargetParts() : c.remaining);
         if (c.whole) EXPECT_EQ(StoredRemaining(), TargetParts());
         finalController->Dispose();
-        stage->Destroy();
+        engine::Destroy(stage);
         engine.Step();
     }
 }

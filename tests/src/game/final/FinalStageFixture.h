@@ -22,6 +22,8 @@
 
 namespace final_testing {
 
+namespace Common = Modules::Core::Modules::Scripts::Model::Common;
+
 using namespace controller_testing;
 
 // The shipped final stage (catapult, target anchor, miss point) of a flat test level, with the
@@ -81,8 +83,11 @@ protected:
 
     void WithConfig(const nlohmann::ordered_json& fields)
     {
+        // A record reads into fresh defaults: the shipped values stay where the test sets none.
+        nlohmann::ordered_json values = engine::JsonRecord::ToJson(*finalConfig);
+        values.update(fields);
         std::string error;
-        ASSERT_TRUE(engine::JsonRecord::FromJson(fields, *finalConfig, error)) << error;
+        ASSERT_TRUE(engine::JsonRecord::FromJson(values, *finalConfig, error)) << error;
     }
 
     engine::MemoryKeyValueStore store;

@@ -33,6 +33,20 @@ protected:
         return Now() - from;
     }
 
+    // A won fight, then a throw at `power` that must end the stage as a miss and the level.
+    void ThrowAndMiss(float power)
+    {
+        TestCustomLevel* level = MakeFinalLevel(1, finalConfig->MinLevel());
+        std::vector<bool> finished;
+        finalController->EventFinalFinished.Add([&](bool isWin) { finished.push_back(isWin); });
+        WinTheFight(*level);
+        UntilSeated();
+        signals->Fire(Game::FightSignals::CatapultPower, power);
+        ASSERT_TRUE(engine.StepUntil([&] { return !reports.empty(); }, 3000));
+        EXPECT_EQ(finished, std::vector<bool>{false});
+        EXPECT_TRUE(reports[0].starts_with("OnLevelComplete")) << reports[0];
+    }
+
     std::shared_ptr<Orvex::ResultScreen::MoneyProfitData> FillSession()
     {
         auto session = std::make_shared<Orvex::GameCore::SessionArgs>();
@@ -79,6 +93,24 @@ TEST_F(CustomLevelInfoTest, AMissedThrowWithoutTheDefeatPanelPaysItsCoinsAndComp
     // A target left with parts adds nothing to the fight's coins.
     const auto money = FillSession();
     EXPECT_DOUBLE_EQ(money->SoftMoneyProfit, config->NumberCoinsForCompletedLevel());
+}
+
+// A throw with nothing to aim at flies as a miss and the stage ends, where it used to crash or
+// keep the fighter seated for ever.
+TEST_F(CustomLevelInfoTest, ABandThatBreaksPartsWithoutATargetFliesAsAMiss)
+{
+    WithConfig({{"m_targetsAssetReferences", nlohmann::ordered_json::array()}});
+    ThrowAndMiss(1.0f);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "ERROR: FinalController: InitFinalTarget(): FinalTargetsConfig.TargetsAssetReferences.Length == 0!"));
+}
+
+TEST_F(CustomLevelInfoTest, ARatioInNoBandIsLoggedAndFliesAsAMiss)
+{
+    WithConfig({{"m_throwPowerItems", {{{"MaxPowerRatio", 1.0}, {"DestroyPartsCount", 1}, {"MinPowerRatio", 0.5}}}}});
+    ThrowAndMiss(0.2f);
+    for (const char* error : {"ERROR: FinalTargetsConfig: GetThrowPowerItem(powerRatio=0.2): ThrowPowerItem does not found!",
+             "ERROR: FinalController: ThrowPerson: throwPowerItem is NULL!"})
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, error)) << error;
 }
 
 TEST_F(CustomLevelInfoTest, ARestartSeatsThePlayerBehindTheCurtainAndOffersTheBarOneSecondAfterItOpens)
