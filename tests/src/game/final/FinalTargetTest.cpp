@@ -111,7 +111,9 @@ TEST_F(FinalTargetTest, ShowTargetPopsTheStandingPartsInTurn)
     ASSERT_EQ(target->ActiveFinalTargetParts().size(), 3u);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(Shown(parts[i]), i < 3) << i;
-        if (i < 3) EXPECT_EQ(target->ActiveFinalTargetParts()[i], parts[i]);
+        if (i < 3) {
+            EXPECT_EQ(target->ActiveFinalTargetParts()[i], parts[i]);
+        }
     }
     const auto scale = [&](std::size_t i) { return parts[i]->GetTransform().LocalScale().x; };
     // Part i starts at 0.2 i s and stands whole 0.25 s later.
@@ -184,11 +186,13 @@ TEST_F(FinalTargetTest, BreakingSwapsTheLooksPlaysTheLoadedEffectAndPushesThePie
     EXPECT_TRUE(Broken(*parts[0]));
     EXPECT_EQ(parts[0]->FxAnchorTransform()->ChildCount(), 0);
 
-    parts[1]->Init();
+    // The top part, far from the first, so their pieces do not meet.
+    FinalTargetPart& top = *parts.back();
+    top.Init();
     Advance(0.1f);
-    parts[1]->DestroyPart();
-    ASSERT_EQ(parts[1]->FxAnchorTransform()->ChildCount(), 1);
-    const auto* effect = parts[1]->FxAnchorTransform()->GetChild(0)->GetSceneObject().GetComponent<engine::ParticleSystem>();
+    top.DestroyPart();
+    ASSERT_EQ(top.FxAnchorTransform()->ChildCount(), 1);
+    const auto* effect = top.FxAnchorTransform()->GetChild(0)->GetSceneObject().GetComponent<engine::ParticleSystem>();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->PlayCount(), 1);
 
@@ -196,15 +200,16 @@ TEST_F(FinalTargetTest, BreakingSwapsTheLooksPlaysTheLoadedEffectAndPushesThePie
     engine::Transform& brokenOfFirst = Look(*parts[0], "Broken").GetTransform();
     engine::SceneObject::Create("Label", &brokenOfFirst)->GetTransform().SetAsFirstSibling();
     parts[0]->PlayExplosion();
-    parts[1]->PlayExplosion();
+    top.PlayExplosion();
     engine.StepFrames(2);
     const auto pieceSpeed = [](engine::Transform& broken, int i) {
         return glm::length(broken.GetChild(i)->GetSceneObject().GetComponent<engine::Rigidbody>()->Velocity());
     };
-    // Two steps of gravity are well below a push.
-    for (int i = 1; i < brokenOfFirst.ChildCount(); ++i) EXPECT_LT(pieceSpeed(brokenOfFirst, i), 1.0f) << i;
-    engine::Transform& brokenOfSecond = Look(*parts[1], "Broken").GetTransform();
-    for (int i = 0; i < brokenOfSecond.ChildCount(); ++i) EXPECT_GT(pieceSpeed(brokenOfSecond, i), 1.0f) << i;
+    // A push gives a piece about 10 m/s; the first part's pieces only fell for a tenth of a second.
+    constexpr float PushedSpeed = 3.0f;
+    for (int i = 1; i < brokenOfFirst.ChildCount(); ++i) EXPECT_LT(pieceSpeed(brokenOfFirst, i), PushedSpeed) << i;
+    engine::Transform& brokenOfTop = Look(top, "Broken").GetTransform();
+    for (int i = 0; i < brokenOfTop.ChildCount(); ++i) EXPECT_GT(pieceSpeed(brokenOfTop, i), PushedSpeed) << i;
 }
 
 TEST_F(FinalTargetTest, HighlightShowsThePartsStandingBeforeTheThrowAndBlowsUpTheBrokenOnes)
@@ -241,18 +246,20 @@ TEST_F(FinalTargetTest, HighlightShowsThePartsStandingBeforeTheThrowAndBlowsUpTh
 
 TEST_F(FinalTargetTest, ChangeTransformScalesTheModelForTheUiAndShiftsItOnlyWhenAsked)
 {
-    FinalTargetController* target = CreateTarget();
-    ASSERT_NE(target, nullptr);
-    engine::Transform& model = *target->GetTransform().GetChild(0);
-    std::string error;
-    ASSERT_TRUE(engine::JsonRecord::FromJson({{"m_positionAdjustment", {0, 0, 0}}}, *target, error)) << error;
-    target->ChangeTransform();
-    EXPECT_EQ(model.LocalScale(), glm::vec3(100.0f));
-    EXPECT_EQ(model.LocalPosition(), glm::vec3(0.0f));
-
-    ASSERT_TRUE(engine::JsonRecord::FromJson({{"m_positionAdjustment", {0, -1, 2}}}, *target, error)) << error;
-    target->ChangeTransform();
-    EXPECT_EQ(model.LocalPosition(), glm::vec3(0.0f, -1.0f, 2.0f));
+    for (const glm::vec3 adjustment : {glm::vec3(0.0f), glm::vec3(0.0f, -1.0f, 2.0f)}) {
+        std::ifstream in(engine::ContentFolder::Default() / "final" / "TargetTower.json");
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(in);
+        document["components"][0]["m_positionAdjustment"] = {adjustment.x, adjustment.y, adjustment.z};
+        std::string error;
+        const auto prefab = engine::Template::Create(document, &engine.Extension<engine::AssetStore>().Catalogue(), error);
+        ASSERT_TRUE(prefab) << error;
+        auto* target = prefab->Instantiate(container)->GetComponent<FinalTargetController>();
+        target->ChangeTransform();
+        const engine::Transform& model = *target->GetTransform().GetChild(0);
+        EXPECT_EQ(model.LocalScale(), glm::vec3(100.0f));
+        EXPECT_EQ(model.LocalPosition(), adjustment);
+        engine.Scenes().DestroyAll();
+    }
 }
 
 } // namespace
