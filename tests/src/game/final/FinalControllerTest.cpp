@@ -49,8 +49,10 @@ TEST_F(FinalControllerTest, TheTargetsProgressIsStoredAndTheRotationMovesOnWhenA
         SCOPED_TRACE(c.what);
         Prepare(c.remaining, c.index);
         ASSERT_NE(finalController->TargetController(), nullptr);
-        EXPECT_EQ(StoredIndex(), c.expectedIndex);
+        EXPECT_EQ(gameData.Data().CurrentFinalTargetIndex, c.expectedIndex);
         EXPECT_EQ(gameData.Data().CurrentFinalTargetRemainingParts, c.whole ? TargetParts() : c.remaining);
+        // Whatever moved is saved with it.
+        if (c.whole || c.expectedIndex != c.index) EXPECT_EQ(StoredIndex(), c.expectedIndex);
         if (c.whole) EXPECT_EQ(StoredRemaining(), TargetParts());
         finalController->Dispose();
         engine::Destroy(stage);
@@ -73,13 +75,20 @@ TEST_F(FinalControllerTest, ABandOfThreeOnTwoStandingPartsBreaksBothAndSavesAtOn
 
 TEST_F(FinalControllerTest, AHitEndsTheStageOnceTheSlowMotionAndFinishDelayAreOver)
 {
+    // The level owns the time scale the hit slows.
+    Start(*MakeLevel(1));
     Prepare(-1, 0);
     finalController->EventFinalFinished.Add([&](bool isWin) { finished.push_back(fmt::format("{} at {:.1f}", isWin, Now())); });
     finalController->ShowFinalTarget();
     StepSeconds(2.0f);
     const float hitAt = Now();
     HitWith(0.5f);
-    StepSeconds(8.0f);
+    float slowest = 1.0f;
+    for (int frame = 0; frame < 900; ++frame) {
+        engine.Step();
+        slowest = std::min(slowest, engine.Time().TimeScale());
+    }
+    EXPECT_NEAR(slowest, finalConfig->DestroySlowMo(), 0.01f);
     // 1 s of slow motion, 1 s back to normal speed, then the finish delay of 2 s.
     const float expected = hitAt + finalConfig->DestroySlowMoDuration() + finalConfig->DestroySlowMoSmoothDurationOut() + finalConfig->FinalFinishDelay();
     ASSERT_EQ(finished.size(), 1u);
