@@ -33,6 +33,12 @@ const engine::FieldTable<AnnouncerWidget>& AnnouncerWidget::Fields()
     return table;
 }
 
+// A line over the stage, never in the way of a tap.
+void AnnouncerWidget::Awake()
+{
+    if (engine::Text* text = m_text.Get()) text->SetRaycastTarget(false);
+}
+
 void AnnouncerWidget::ShowWidget(std::shared_ptr<Orvex::Core::UI::UIPanelData> widgetData, bool immediate)
 {
     UiAnimatedWidgetOf::ShowWidget(std::move(widgetData), immediate);

@@ -38,6 +38,9 @@ public:
 
     static const engine::FieldTable<AnnouncerWidget>& Fields();
 
+protected:
+    void Awake() override;
+
 private:
     engine::Ref<engine::Text> m_text;
 };

@@ -12,6 +12,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,13 @@ void CatapultPowerBar::Inject(engine::Injector& injector)
     injector.GetOptional(m_signalBus);
     injector.GetOptional(m_finalTargetsConfig);
     injector.GetOptional(m_localization);
+}
+
+// Only the tap image takes taps: the gauge's art lies over the HUD's buttons while hidden.
+void CatapultPowerBar::Awake()
+{
+    for (engine::Graphic* graphic : GetSceneObject().GetComponentsInChildren<engine::Graphic>(true))
+        if (graphic != m_eventTriggerImage.Get()) graphic->SetRaycastTarget(false);
 }
 
 float CatapultPowerBar::PowerRatio() const
@@ -111,7 +119,7 @@ void CatapultPowerBar::LayOutSectors()
     for (int i = parent.ChildCount(); i < static_cast<int>(items.size()); ++i) {
         engine::SceneObject* sector = engine::SceneObject::Create("Sector" + std::to_string(i), &parent);
         sector->AddComponent<engine::RectTransform>();
-        sector->AddComponent<engine::Image>();
+        sector->AddComponent<engine::Image>()->SetRaycastTarget(false);
     }
     float width = 0.0f;
     for (int i = parent.ChildCount() - 1; i >= 0; --i) {

@@ -47,6 +47,7 @@ public:
     static const engine::FieldTable<CatapultPowerBar>& Fields();
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "game/cameras/silhouettes/SilhouetteWidget.h"
 #include "game/flow/controllers/BonusLevelInfo.h"
 #include "game/ui/ButtonWidget.h"
+#include "game/ui/final/CustomAnnouncerWidget.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/weapons/WeaponsWidget.h"
@@ -276,6 +277,33 @@ TEST_F(GamePanelTest, WallsShowTheMarkersOnlyWhileTheHudIsShown)
     hud.HidePanel(true);
     bus->Fire("OnNearWall", true);
     EXPECT_FALSE(markers->IsShowed().Value());
+}
+
+TEST_F(GamePanelTest, ThePowerBarTakesATapOnlyWhileShownAndTheAnnouncerComesAndGoesWithTheFinalStage)
+{
+    std::vector<float> powers;
+    bus->DeclareSignal<float>("CatapultPower");
+    bus->Subscribe<float>("CatapultPower", [&](float ratio) { powers.push_back(ratio); });
+    GamePanel& hud = Open();
+    EXPECT_FALSE(Press("PowerBar/TapArea"));
+
+    hud.ShowCatapultBar();
+    Frames(20);
+    EXPECT_TRUE(Press("PowerBar/TapArea"));
+    ASSERT_EQ(powers.size(), 1u);
+    EXPECT_GT(powers[0], 0.0f);
+    EXPECT_LT(powers[0], 1.0f);
+    hud.HideCatapultBar();
+    hud.ShowCatapultBar();
+    hud.HideCatapultBar();
+    EXPECT_FALSE(Press("PowerBar/TapArea"));
+    EXPECT_EQ(powers.size(), 1u);
+
+    const auto& announcer = *Part("Announcer").GetComponent<UI::CustomAnnouncerWidget>();
+    hud.ShowAnnouncerWidget();
+    EXPECT_TRUE(announcer.IsShowed().Value());
+    hud.HideAnnouncerWidget();
+    EXPECT_FALSE(announcer.IsShowed().Value());
 }
 
 } // namespace
