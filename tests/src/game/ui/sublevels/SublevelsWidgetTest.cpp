@@ -103,7 +103,7 @@ TEST_F(SublevelsWidgetTest, AfterALongLevelTheNextLevelsFirstSubLevelsDoNotAnima
 
 TEST_F(SublevelsWidgetTest, WithoutAZoneTheCellsShowUntinted)
 {
-    Open({1, 2}, 1, 1, {Zone(1, 0.5f)});
+    Open({1, 2}, 1, 1, nlohmann::ordered_json::array({Zone(1, 0.5f)}));
     EXPECT_THAT(Cells(), ElementsAre("1<", "2*", "-", "-", "-"));
     EXPECT_FLOAT_EQ(TintRed(Part(0, "PrevBg")), -1.0f);
     EXPECT_FLOAT_EQ(TintRed(Part(1, "CurrentBg")), -1.0f);

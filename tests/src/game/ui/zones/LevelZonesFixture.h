@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,17 +34,23 @@ namespace Game::UI::testing {
 using ::Modules::Core::Modules::Scripts::Model::User::User;
 
 // A zone of `count` levels whose cell gradient starts with the given red, so a tint tells which
-// zone it came from.
-inline nlohmann::ordered_json Zone(int count, float red, bool endless = false)
+// zone it came from; icons by the name of a shipped zone ("green", "blue", "red").
+inline nlohmann::ordered_json Zone(int count, float red, bool endless = false, const std::string& icons = "green")
 {
+    const std::map<std::string, std::pair<const char*, const char*>> shipped = {
+        {"green", {"08e5ea020475ab271ca1d49a7061cf1c", "1dd2fdd52ba76ef74a7a4cbf73c170af"}},
+        {"blue", {"55c8d4c1666997a3eb801694b853c43a", "e70a9f4639f0327a9b62d910063d7761"}},
+        {"red", {"6f96e03550194fb4e68c25d81a654f8f", "59fd902ecbf8dc31c6099745a6af6631"}}};
+    const auto& [prev, next] = shipped.at(icons);
     return {{"IsEndless", endless}, {"LevelsCount", count}, {"EnvironmentSceneName", "Scene" + std::to_string(count)},
+        {"PrevIconSprite", {{"asset", prev}}}, {"NextIconSprite", {{"asset", next}}},
         {"CellBgGradient", {{"colorKeys", {{{"color", {{"r", red}, {"g", 0}, {"b", 0}, {"a", 1}}}, {"time", 0}}}}}}};
 }
 
 // Zones of 10 and 15 levels, then an endless one.
 inline nlohmann::ordered_json TenFifteenEndless()
 {
-    return {Zone(10, 0.1f), Zone(15, 0.2f), Zone(10, 0.3f, true)};
+    return {Zone(10, 0.1f, false, "green"), Zone(15, 0.2f, false, "blue"), Zone(10, 0.3f, true, "red")};
 }
 
 // The services the zone and sub-level strips read: the profile, a catalogue, the zones and the

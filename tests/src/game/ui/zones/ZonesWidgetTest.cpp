@@ -26,7 +26,7 @@ protected:
         SetLevel(levelIndex);
         strip = InstantiatePart("panels/MenuPanel.json", "Zones");
         ASSERT_NE(strip, nullptr);
-        engine.StepFrames(2); // icons and labels load
+        engine.StepFrames(5); // icons and labels load
     }
 
     engine::Transform& Cell(int i) const { return *strip->GetTransform().Find("Levels")->Find(fmt::format("Level{}", i)); }
@@ -94,13 +94,14 @@ TEST_F(ZonesWidgetTest, LabelsComeFromTheFirstEntryOfTheLevelsCatalogueIdInTheCe
     EXPECT_EQ(Sprite(Part(2, "Flag")), "off") << "the current level's label sits on its own image";
     EXPECT_EQ(Sprite(Part(2, "CurrentFlag")), "flag_skull");
     EXPECT_EQ(Sprite(Part(4, "Flag")), "flag_shield");
-    EXPECT_EQ(Sprite(Part(5, "Flag")), "off") << "level 6 is past the catalogue";
+    EXPECT_EQ(Sprite(Part(5, "Flag")), "flag_chest") << "level 6, past the catalogue, repeats L1";
+    EXPECT_EQ(Sprite(Part(6, "Flag")), "off");
 }
 
 TEST_F(ZonesWidgetTest, WithoutAZoneForThePlayersLevelEveryCellIsOff)
 {
     Open(0);
-    Zones({Zone(3, 0.5f)});
+    Zones(nlohmann::ordered_json::array({Zone(3, 0.5f)}));
     SetLevel(3);
     strip->GetComponent<ZonesWidget>()->ShowWidget(nullptr, true);
     EXPECT_THAT(Cells(), ElementsAre("-", "-", "-", "-", "-", "-", "-"));
@@ -118,20 +119,22 @@ TEST_F(ZonesWidgetTest, WithoutAZoneForThePlayersLevelEveryCellIsOff)
 TEST_F(ZonesWidgetTest, ANewShowRestartsTheCurrentCellsBounceFromWhereItRests)
 {
     Open(3);
-    engine::Transform& background = *Cell(2).Find("CurrentBg");
-    ASSERT_TRUE(background.GetSceneObject().ActiveSelf());
-    // Each show bounces it from where it rests, not from where a running bounce has taken it.
-    const glm::vec3 rest = background.Position();
+    engine::Transform& background = *Cell(3).Find("CurrentBg");
+    ASSERT_TRUE(background.GetSceneObject().ActiveSelf()) << ::testing::PrintToString(Cells());
+    // Each show bounces it from where the template rests it, not from where a running bounce
+    // has taken it.
+    const glm::vec3 rest(0.0f);
     engine.StepFrames(20);
-    ASSERT_NE(background.Position(), rest) << "bouncing";
+    ASSERT_GT(glm::length(background.LocalPosition() - rest), 1.0f) << "bouncing";
 
     strip->GetComponent<ZonesWidget>()->ShowWidget(nullptr, true);
-    engine::testing::ExpectNear(background.Position(), rest);
+    engine::testing::ExpectNear(background.LocalPosition(), rest);
     engine.StepFrames(20);
-    const glm::vec3 moved = background.Position();
+    const glm::vec3 moved = background.LocalPosition();
     strip->GetComponent<ZonesWidget>()->ShowWidget(nullptr, true);
+    engine::testing::ExpectNear(background.LocalPosition(), rest);
     engine.StepFrames(20);
-    engine::testing::ExpectNear(background.Position(), moved);
+    engine::testing::ExpectNear(background.LocalPosition(), moved);
 }
 
 } // namespace
