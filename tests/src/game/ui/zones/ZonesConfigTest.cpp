@@ -76,6 +76,7 @@ TEST_F(ZonesConfigTest, RemoteListsReplaceTheAuthoredOnesAndOtherTextKeepsThem)
     EXPECT_FALSE(zones.SetJsonToConfig("group_of_levels", "true"));
     EXPECT_FALSE(zones.SetJsonToConfig("levels_with_special_label", "true"));
     EXPECT_FALSE(zones.SetJsonToConfig("group_of_levels", "[{\"LevelsCount\": "));
+    EXPECT_FALSE(zones.SetJsonToConfig("group_of_levels", "null"));
     EXPECT_EQ(Zone(12), "zone 1 10-24");
     ASSERT_NE(zones.FindZoneFlag("L2"), nullptr);
 
