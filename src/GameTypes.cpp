@@ -2,6 +2,7 @@
 
 #include "game/GameLoopTypes.h"
 #include "game/ui/weapons/WeaponChoiceTypes.h"
+#include "game/ui/zones/LevelZonesTypes.h"
 
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/CoreLoaderConfigs.h"
@@ -241,6 +242,7 @@ void RegisterGameTypes()
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
+    Game::UI::RegisterLevelZonesTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }
 

@@ -2,12 +2,15 @@
 
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/silhouettes/SilhouetteWidget.h"
+#include "game/flow/StateManagerProxy.h"
 #include "game/flow/controllers/BonusLevelInfo.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/ui/ButtonWidget.h"
 #include "game/ui/final/CustomAnnouncerWidget.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/weapons/WeaponsWidget.h"
+#include "game/ui/zones/ZonesConfig.h"
 
 #include "framework/ui/CoreUIConfig.h"
 #include "framework/ui/Installer.h"
@@ -50,7 +53,13 @@ protected:
         Orvex::Core::UI::Installer::Install(models.container, std::move(ui), std::make_shared<Orvex::Core::UI::CoreUIConfig>());
         cameras = Load(GameCamerasId)->Instantiate(models.container);
         models.container.Bind<CamerasManager>().FromInstance(cameras->GetComponent<CamerasManager>());
+        // What the HUD's sub-level strip reads.
+        models.container.Bind<Orvex::GameCore::GameCoreConfig>().FromInstance(&coreConfig);
+        models.container.Bind<Orvex::GameCore::StateManagerProxy>().FromInstance(&hub);
+        models.container.Bind<UI::ZonesConfig>().FromInstance(&zones);
     }
+    // The HUD goes before the services above that it holds.
+    ~GamePanelTest() override { engine.Scenes().DestroyAll(); }
 
     engine::Template* Load(const std::string& key)
     {
@@ -122,6 +131,9 @@ protected:
     std::shared_ptr<engine::Template> hudTemplate;
     std::vector<engine::AssetHandle<engine::Template>> held;
     engine::SceneObject* cameras = nullptr;
+    Orvex::GameCore::GameCoreConfig coreConfig;
+    Orvex::GameCore::StateManagerProxy hub;
+    UI::ZonesConfig zones;
     GamePanel* panel = nullptr;
     int pushes = 0;
 };
