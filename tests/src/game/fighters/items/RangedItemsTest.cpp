@@ -162,4 +162,38 @@ TEST_F(RangedItemsTest, TheAimLineStartsAtTheProjectile)
     ExpectNear(line->GetPosition(1), start + Backward(*gun) * 4.0f, "end");
 }
 
+// In flight the projectile meets the player's sword as a held weapon would, and breaking stops
+// it; once its flight has ended it lies out of play.
+TEST_F(RangedItemsTest, AFlyingProjectileClashesWithThePlayersWeaponOnlyInFlight)
+{
+    EnterFightLevel();
+    auto* player = MakeFighter<Game::Player>("Player", {-3, 0, 0});
+    player->Init(nullptr);
+    auto swordOf = [&] {
+        auto* sword = LoadTemplate(SwordId)->Instantiate(container)->GetComponent<Game::WeaponController>();
+        sword->GetTransform().SetParent(&player->GetTransform(), false);
+        sword->Setup(player);
+        return sword;
+    };
+    auto* gun = Hold<Game::ShootWeaponController>(GunId);
+    DynamicWeaponController* bullet = gun->ShootBullet();
+    gun->UseWeapon();
+    engine.StepFrames(5);
+    Game::WeaponController* sword = swordOf();
+    bullet->ClashWith(*sword->Colliders().front().Get());
+    sword->ClashWith(*bullet->Colliders().front().Get());
+    EXPECT_TRUE(bullet->IsDestroyed());
+    EXPECT_TRUE(sword->IsDestroyed());
+    const glm::vec3 broken = bullet->GetTransform().Position();
+    engine.StepFrames(5);
+    ExpectNear(bullet->GetTransform().Position(), broken, "stopped where it broke");
+
+    auto* second = Hold<Game::ShootWeaponController>(GunId);
+    second->UseWeapon();
+    engine.StepFrames(60);
+    Game::WeaponController* untouched = swordOf();
+    untouched->ClashWith(*second->ShootBullet()->Colliders().front().Get());
+    EXPECT_FALSE(untouched->IsDestroyed() || second->ShootBullet()->IsDestroyed()) << "a spent projectile is out of play";
+}
+
 } // namespace
