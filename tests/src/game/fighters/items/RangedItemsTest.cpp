@@ -32,6 +32,7 @@ protected:
         bot = MakeFighter<Game::Enemy>("Bot", {0, 0, 0});
         bot->Init(nullptr);
         hand = &engine::SceneObject::Create("Hand")->GetTransform();
+        hand->SetParent(&bot->GetTransform());
         hand->SetPosition({1, 1, 0});
         hand->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     }
@@ -193,7 +194,8 @@ TEST_F(RangedItemsTest, AFlyingProjectileClashesWithThePlayersWeaponOnlyInFlight
     engine.StepFrames(60);
     Game::WeaponController* untouched = swordOf();
     untouched->ClashWith(*second->ShootBullet()->Colliders().front().Get());
-    EXPECT_FALSE(untouched->IsDestroyed() || second->ShootBullet()->IsDestroyed()) << "a spent projectile is out of play";
+    EXPECT_FALSE(untouched->IsDestroyed()) << "a spent projectile is out of play";
+    EXPECT_FALSE(second->ShootBullet()->IsDestroyed());
 }
 
 } // namespace
