@@ -84,7 +84,7 @@ ColliderShape BoxCollider::Shape() const
 
 const FieldTable<BoxCollider>& BoxCollider::Fields()
 {
-    static const auto table = FieldTable<BoxCollider>{}.Add("m_Center", &BoxCollider::m_center).Add("m_Size", &BoxCollider::m_size);
+    static const auto table = FieldTable<BoxCollider>{Collider::Fields()}.Add("m_Center", &BoxCollider::m_center).Add("m_Size", &BoxCollider::m_size);
     return table;
 }
 
@@ -100,7 +100,7 @@ ColliderShape SphereCollider::Shape() const
 const FieldTable<SphereCollider>& SphereCollider::Fields()
 {
     static const auto table
-        = FieldTable<SphereCollider>{}.Add("m_Center", &SphereCollider::m_center).Add("m_Radius", &SphereCollider::m_radius);
+        = FieldTable<SphereCollider>{Collider::Fields()}.Add("m_Center", &SphereCollider::m_center).Add("m_Radius", &SphereCollider::m_radius);
     return table;
 }
 
@@ -117,7 +117,7 @@ ColliderShape CapsuleCollider::Shape() const
 
 const FieldTable<CapsuleCollider>& CapsuleCollider::Fields()
 {
-    static const auto table = FieldTable<CapsuleCollider>{}
+    static const auto table = FieldTable<CapsuleCollider>{Collider::Fields()}
                                   .Add("m_Center", &CapsuleCollider::m_center)
                                   .Add("m_Radius", &CapsuleCollider::m_radius)
                                   .Add("m_Height", &CapsuleCollider::m_height)
@@ -137,7 +137,7 @@ ColliderShape MeshCollider::Shape() const
 
 const FieldTable<MeshCollider>& MeshCollider::Fields()
 {
-    static const auto table = FieldTable<MeshCollider>{}.Add("m_Convex", &MeshCollider::m_convex);
+    static const auto table = FieldTable<MeshCollider>{Collider::Fields()}.Add("m_Convex", &MeshCollider::m_convex);
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/rendering/LineRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/serialization/codecs/GlmCodecs.h"
 
 namespace engine {
 
@@ -21,6 +22,14 @@ Bounds LineRenderer::LocalBounds() const
     Bounds bounds{m_useWorldSpace ? transform.InverseTransformPoint(m_positions.front()) : m_positions.front(), glm::vec3(0.0f)};
     for (const glm::vec3& position : m_positions) bounds.Encapsulate(m_useWorldSpace ? transform.InverseTransformPoint(position) : position);
     return bounds;
+}
+
+const FieldTable<LineRenderer>& LineRenderer::Fields()
+{
+    static const auto table = FieldTable<LineRenderer>{}
+                                  .Add("m_Positions", &LineRenderer::m_positions)
+                                  .Add("m_UseWorldSpace", &LineRenderer::m_useWorldSpace);
+    return table;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rendering/Renderer.h"
+#include "engine/serialization/FieldTable.h"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,8 @@ public:
     bool UseWorldSpace() const { return m_useWorldSpace; }
     void SetUseWorldSpace(bool world) { m_useWorldSpace = world; }
     Bounds LocalBounds() const override;
+
+    static const FieldTable<LineRenderer>& Fields();
 
 private:
     std::vector<glm::vec3> m_positions;

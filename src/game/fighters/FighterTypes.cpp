@@ -5,7 +5,14 @@
 #include "features/shop/configs/WeaponSetShopItemConfig.h"
 #include "game/fighters/Enemy.h"
 #include "game/fighters/Player.h"
+#include "game/fighters/bonus/CoinController.h"
+#include "game/fighters/bonus/GravityController.h"
+#include "game/fighters/bonus/InteractionWithBonusItem.h"
+#include "game/fighters/items/BowWeaponController.h"
+#include "game/fighters/items/DynamicWeaponController.h"
 #include "game/fighters/items/ShieldController.h"
+#include "game/fighters/items/ShootWeaponController.h"
+#include "game/fighters/items/ThrownWeaponController.h"
 #include "game/fighters/items/WeaponController.h"
 #include "game/fighters/movement/PersonConfig.h"
 #include "game/fighters/movement/PersonMovement.h"
@@ -66,6 +73,14 @@ void RegisterFighterTypes()
     types.Register<BaseHandItem, engine::Behaviour>("Game.BaseHandItem", "Pinfray");
     components.Register<WeaponController, BaseHandItem>("Game.WeaponController", "Pinfray");
     components.Register<ShieldController, BaseHandItem>("Game.ShieldController", "Pinfray");
+    components.Register<DynamicWeaponController, WeaponController>("Game.DynamicWeaponController", "Pinfray");
+    types.Register<ProjectileWeaponController, WeaponController>("Game.ProjectileWeaponController", "Pinfray");
+    components.Register<ShootWeaponController, ProjectileWeaponController>("Game.ShootWeaponController", "Pinfray");
+    components.Register<ThrownWeaponController, ProjectileWeaponController>("Game.ThrownWeaponController", "Pinfray");
+    components.Register<BowWeaponController, ShootWeaponController>("Game.BowWeaponController", "Pinfray");
+    components.Register<CoinController, engine::Behaviour>("Game.CoinController", "Pinfray");
+    components.Register<InteractionWithBonusItem, engine::Behaviour>("Game.InteractionWithBonusItem", "Pinfray");
+    components.Register<GravityController, engine::Behaviour>("Game.GravityController", "Pinfray");
 
     components.Register<PersonMesh, engine::Behaviour>("Game.PersonMesh", "Pinfray");
     components.Register<CollisionDetector, engine::Behaviour>("Game.CollisionDetector", "Pinfray");

@@ -56,6 +56,16 @@ engine::Renderer* BaseHandItem::MeshRenderer() const
     return m_meshRenderer.Get();
 }
 
+engine::Rigidbody* BaseHandItem::Body() const
+{
+    return m_rigidbody.Get();
+}
+
+engine::Transform* BaseHandItem::DefaultMeshTransform() const
+{
+    return m_defaultMeshTransform.Get();
+}
+
 engine::ParticleSystem* BaseHandItem::DestroyOverrideFX() const
 {
     return m_destroyOverrideFX.Get();

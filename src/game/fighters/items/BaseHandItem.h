@@ -65,6 +65,8 @@ protected:
     void OnDestroy() override;
 
     GameConfig* Config() const { return m_gameConfig; }
+    engine::Rigidbody* Body() const;
+    engine::Transform* DefaultMeshTransform() const;
 
 private:
     void BreakPieces();

@@ -8,6 +8,7 @@
 #include "game/fighters/FighterTypes.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/items/BaseHandItem.h"
+#include "game/fighters/items/ProjectileWeaponController.h"
 #include "game/fighters/movement/PersonConfig.h"
 #include "game/fighters/movement/PersonMovement.h"
 #include "game/fighters/posing/DummyManager.h"
@@ -335,14 +336,22 @@ void FightLevelInfo::SetupUIStats()
 
 void FightLevelInfo::OnEnemyPoseChanged()
 {
-    // Thrown and shooting weapons would draw their trajectory here; no such hand item exists yet.
     const int index = m_selectViewEnemyIndex.Value();
+    const PersonMesh* mesh = m_enemies[static_cast<std::size_t>(index)]->GetPersonMesh();
+    if (mesh) {
+        // Thrown and shooting weapons show where their projectile will fly.
+        for (const engine::Ref<BaseHandItem>& item : mesh->PersonHandItems()) {
+            auto* ranged = dynamic_cast<ProjectileWeaponController*>(item.Get());
+            if (!ranged) continue;
+            ranged->DrawTrajectory();
+            if (SilhouetteCamerasManager* silhouettes = Silhouettes()) silhouettes->AddCameraTrajectoryLayer(index);
+        }
+    }
     if (index + 1 >= static_cast<int>(m_enemies.size())) {
         SwitchToPlayerPoseState();
         return;
     }
-    if (const PersonMesh* mesh = m_enemies[static_cast<std::size_t>(index)]->GetPersonMesh())
-        if (engine::Animator* animator = mesh->Animator()) animator->SetTrigger("pose");
+    if (engine::Animator* animator = mesh ? mesh->Animator() : nullptr) animator->SetTrigger("pose");
     m_selectViewEnemyIndex.SetValue(index + 1);
     m_enemies[static_cast<std::size_t>(index + 1)]->SetPose(EnemyPoseDelay, Guarded(&FightLevelInfo::OnEnemyPoseChanged));
 }
