@@ -14,6 +14,7 @@
 #include "Transcript.h"
 
 #include "Application.h"
+#include "game/debug/GameDebugPages.h"
 #include "framework/loading/IAppSubLoader.h"
 #include "framework/loading/IWaiter.h"
 #include "modules/model/user/User.h"
@@ -144,6 +145,7 @@ int Play(const PlayOptions& options, std::ostream& out)
 
     engine::Engine engine;
     engine.Random().InitState(options.seed);
+    engine.Extension<Game::Debug::GameDebugPages>().SetLocalSwitch(options.debugConsole);
     Transcript transcript(out, engine.Time());
     Pinfray::Application application(*progress, std::make_unique<sdk::SdkStandIns>(*eventLog, std::move(*remoteConfig), *directory));
     BootWatcher watcher(engine, transcript);

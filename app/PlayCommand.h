@@ -20,6 +20,8 @@ struct PlayOptions {
     std::string platform = "android";
     // How the remote-config fetch goes (see sdk::FirebaseScenario); empty: it fails at once.
     std::filesystem::path remoteConfig;
+    // Levels add the game's debug pages (developer builds only).
+    bool debugConsole = false;
 };
 
 // Boots the game headless and plays it, writing a transcript. Returns the process exit code.

@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     playCommand->add_option("--remote-config", play.remoteConfig,
         "JSON file of how the remote-config fetch goes: dependency status, outcome, delay, group id and values "
         "(default: the fetch fails at once)");
+    playCommand->add_flag("--debug-console", play.debugConsole, "Add the game's debug pages to the debug console (developer builds)");
 
     app::StoreOptions store;
     CLI::App* storeCommand = cli.add_subcommand("store", "Look at or repair saved progress, key by key");

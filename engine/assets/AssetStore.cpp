@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <system_error>
+#include <utility>
+
 namespace engine {
 
 AssetStore::AssetStore(std::filesystem::path contentRoot)
@@ -32,10 +35,11 @@ AssetHandle<Asset> AssetStore::Load(std::string_view key)
     const AssetEntry* entry = m_catalogue.Find(key);
     if (!entry) {
         auto failed = std::make_shared<Operation>(std::string(key));
-        Engine::Current().RunNextFrame([failed] {
+        Engine::Current().RunNextFrame([self = std::weak_ptr(m_self), failed] {
             if (failed->IsReleased()) return;
             std::string error = fmt::format("Asset not loaded: no asset has the id or address '{}'", failed->Key());
-            Log::Error("{}", error);
+            if (const auto store = self.lock()) (*store)->ReportFailure(error);
+            else Log::Error("{}", error);
             failed->Fail(std::move(error));
         });
         return AssetHandle<Asset>(std::move(failed));
@@ -66,8 +70,37 @@ void AssetStore::Read(const std::shared_ptr<Operation>& operation, const AssetEn
     // Forgotten first, so a load asked for from a callback tries afresh.
     if (const auto found = m_operations.find(entry.id); found != m_operations.end() && found->second == operation) m_operations.erase(found);
     error = fmt::format("Asset '{}' not loaded: {}", entry.file, error);
-    Log::Error("{}", error);
+    ReportFailure(error);
     operation->Fail(std::move(error));
+}
+
+void AssetStore::ReportFailure(const std::string& error) const
+{
+    Log::Error("{}", error);
+    // A copy: the handler may put another in its place.
+    if (const LoadErrorHandler handler = m_loadErrorHandler) handler(error);
+}
+
+void AssetStore::GetDownloadSize(std::string_view key, DownloadSizeCallback callback)
+{
+    Engine::Current().RunNextFrame([self = std::weak_ptr(m_self), key = std::string(key), callback = std::move(callback)] {
+        const auto store = self.lock();
+        if (!store) return;
+        const AssetEntry* entry = (*store)->m_catalogue.Find(key);
+        std::error_code ignored;
+        if (entry && std::filesystem::is_regular_file((*store)->m_root / entry->file, ignored)) {
+            if (callback) callback(0);
+            return;
+        }
+        (*store)->ReportFailure(entry ? fmt::format("Download size unknown: the file '{}' of asset '{}' is missing", entry->file, key)
+                                      : fmt::format("Download size unknown: no asset has the id or address '{}'", key));
+        if (callback) callback(std::nullopt);
+    });
+}
+
+AssetStore::LoadErrorHandler AssetStore::SetLoadErrorHandler(LoadErrorHandler handler)
+{
+    return std::exchange(m_loadErrorHandler, std::move(handler));
 }
 
 AssetBatch AssetStore::LoadByLabel(std::string_view label)

@@ -8,8 +8,11 @@
 #include "engine/log/Log.h"
 #include "engine/serialization/TypeRegistry.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +32,11 @@ class Engine;
 class AssetStore {
 public:
     static constexpr std::string_view ResourcesFolder = "resources";
+
+    // Told the error of every failed load or download-size query, after it is logged.
+    using LoadErrorHandler = std::function<void(const std::string& error)>;
+    // With the bytes still to download, or none after a failure.
+    using DownloadSizeCallback = std::function<void(std::optional<std::int64_t> bytes)>;
 
     explicit AssetStore(std::filesystem::path contentRoot);
     // The engine's own store over the default content folder: Engine::Extension<AssetStore>().
@@ -54,6 +62,14 @@ public:
     }
     void Release(const AssetBatch& batch);
 
+    // Answers on a later frame, as a load would: 0 for an asset whose file is in the content
+    // folder, which has nothing to download; a failure for an unknown key or a missing file.
+    // Nothing is loaded.
+    void GetDownloadSize(std::string_view key, DownloadSizeCallback callback);
+
+    // Replaces the handler every failure reaches; returns the one it replaces, to put back.
+    LoadErrorHandler SetLoadErrorHandler(LoadErrorHandler handler);
+
     // A built-in resource: <contentRoot>/resources/<name>.json, a config when it names a "$type",
     // else a template. Read at once, not counted: it lives while the caller holds it. nullptr
     // (after logging) when it is missing or bad.
@@ -68,12 +84,15 @@ private:
 
     void Release(const std::shared_ptr<Operation>& operation);
     void Read(const std::shared_ptr<Operation>& operation, const AssetEntry& entry);
+    // Logs the error and tells the load-error handler.
+    void ReportFailure(const std::string& error) const;
 
     std::filesystem::path m_root;
     AssetCatalogue m_catalogue;
     AssetReader m_reader;
     AssetReader m_resources;
     std::map<std::string, std::shared_ptr<Operation>, std::less<>> m_operations; // by asset id
+    LoadErrorHandler m_loadErrorHandler;
     // Queued reads look at this, so a store destroyed first is left alone.
     std::shared_ptr<AssetStore*> m_self;
 };

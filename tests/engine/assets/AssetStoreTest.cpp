@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 using namespace engine;
 using namespace engine::testing;
 using engine::Log::Level;
@@ -213,6 +216,51 @@ TEST_F(AssetStoreTest, FailedLoadsCompleteAsFailedAndLogWhy)
     engine.Step();
     ASSERT_TRUE(fixed.Result());
     EXPECT_EQ(fixed.Result()->width, 2.0f);
+}
+
+TEST_F(AssetStoreTest, TheLoadErrorHandlerHearsEveryFailureUntilReplaced)
+{
+    AssetStore store(content.Root());
+    std::vector<std::string> heard;
+    EXPECT_FALSE(store.SetLoadErrorHandler([&](const std::string& error) { heard.push_back(error); }));
+    LogCapture log;
+    const AssetHandle<Asset> unknown = store.Load("Nope");
+    const AssetHandle<Asset> gone = store.Load("Gone");
+    store.GetDownloadSize("Nope", {});
+    engine.Step();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], "Asset not loaded: no asset has the id or address 'Nope'");
+    EXPECT_TRUE(heard[1].starts_with("Asset 'sprites/gone.json' not loaded: cannot read ")) << heard[1];
+    EXPECT_EQ(heard[2], "Download size unknown: no asset has the id or address 'Nope'");
+    EXPECT_EQ(log.Messages(Level::Error).size(), 3u) << "still logged";
+
+    // The one it replaces comes back, to be put back in its place.
+    const AssetStore::LoadErrorHandler previous = store.SetLoadErrorHandler({});
+    ASSERT_TRUE(previous);
+    store.Release(unknown);
+    store.Release(gone);
+    store.Load("Nope");
+    engine.Step();
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(AssetStoreTest, TheDownloadSizeOfLocalContentIsZeroAndNothingLoads)
+{
+    AssetStore store(content.Root());
+    LogCapture log;
+    std::vector<std::optional<std::int64_t>> answers;
+    auto answer = [&](std::optional<std::int64_t> bytes) { answers.push_back(bytes); };
+    store.GetDownloadSize("Icons/Coin", answer);
+    store.GetDownloadSize(AssetId(MenuId), answer);
+    store.GetDownloadSize("Gone", answer);
+    EXPECT_TRUE(answers.empty()) << "answered on a later frame, as a load is";
+    engine.Step();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::int64_t>>{0, 0, std::nullopt}));
+    EXPECT_TRUE(log.Contains(Level::Error, "Download size unknown: the file 'sprites/gone.json' of asset 'Gone' is missing"));
+
+    // Asking loads nothing: a later load is the first.
+    const AssetHandle<Sprite> coin = store.Load<Sprite>("Icons/Coin");
+    EXPECT_FALSE(coin.IsDone());
 }
 
 TEST_F(AssetStoreTest, LoadsEveryAssetOfALabel)

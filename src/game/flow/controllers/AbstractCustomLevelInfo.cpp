@@ -1,6 +1,7 @@
 #include "game/flow/controllers/AbstractCustomLevelInfo.h"
 
 #include "game/cameras/CameraStatesManager.h"
+#include "game/debug/GameDebugPages.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/movement/PersonConfig.h"
 #include "game/fighters/posing/DummyManager.h"
@@ -84,7 +85,7 @@ void AbstractCustomLevelInfo::Initialize(Orvex::GameCore::LevelConfig* config)
         engine::Log::Warning("{}: no {} is bound, so the level stays still", GetSceneObject().Name(), fmt::join(m_missingServices, ", "));
         return;
     }
-    // The debug console's game pages are not built, so a debug build adds none.
+    if (engine::Engine::Current().Extension<Debug::GameDebugPages>().AreOn(m_gameConfig->DebugConsoleEnabled())) InitDebug();
     LoadEnvironmentScene();
     PreInitialize();
     SubscribeSignals();
@@ -117,8 +118,20 @@ void AbstractCustomLevelInfo::DeInitialize()
     m_dummyManager->DeInit();
     if (m_player) m_player->DeInit();
     UnloadEnvironmentScene();
+    m_debugGamePage.reset();
     m_gameDataModel->AbstractCustomLevelInfo = nullptr;
     LevelInfo<>::DeInitialize();
+}
+
+void AbstractCustomLevelInfo::InitDebug()
+{
+    m_debugGamePage = engine::Engine::Current().Extension<Debug::GameDebugPages>().AddDebugGame(*m_diContainer);
+    InitCustomDebug();
+}
+
+void AbstractCustomLevelInfo::InitCustomDebug()
+{
+    engine::Engine::Current().Extension<Debug::GameDebugPages>().AddCustomDebugGame(*m_diContainer);
 }
 
 void AbstractCustomLevelInfo::SubscribeSignals()

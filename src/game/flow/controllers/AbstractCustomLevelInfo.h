@@ -47,6 +47,9 @@ class GameDataModel;
 namespace Game::UI {
 class GamePanel;
 }
+namespace Game::Debug {
+class DebugGamePage;
+}
 
 namespace Game {
 
@@ -160,6 +163,9 @@ protected:
     engine::Ref<Game::Player> m_player;
 
 private:
+    // With the debug pages on: this level's DebugGame page, and the game's one CustomDebugGame.
+    void InitDebug();
+    void InitCustomDebug();
     void InitPlayer();
     void LoadEnvironmentScene();
     void OnEnvironmentSceneLoaded(engine::Scene& scene);
@@ -185,6 +191,8 @@ private:
     Orvex::Core::Ads::IAds* m_ads = nullptr;
     engine::DiContainer* m_diContainer = nullptr;
     std::vector<std::string> m_missingServices;
+    // Goes with the de-initialise, its per-frame watch with it.
+    std::shared_ptr<Game::Debug::DebugGamePage> m_debugGamePage;
 
     engine::SignalBus::Subscription m_personKilledSubscription;
     engine::SignalBus::Subscription m_sessionArgsSubscription;
