@@ -25,6 +25,8 @@
 #include "game/cameras/CameraTypes.h"
 #include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
+#include "game/lighting/LightingTypes.h"
+#include "game/ui/stats/StatsTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/data/GameDataModel.h"
 
@@ -237,6 +239,8 @@ void RegisterGameTypes()
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
+    Game::UI::RegisterStatsTypes();
+    Game::RegisterLightingTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }
 
