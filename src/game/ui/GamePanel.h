@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/final/FinalTargetsConfig.h"
+
 #include "framework/ui/UIPanel.h"
 
 #include "engine/core/Event.h"
@@ -61,7 +63,7 @@ public:
     void HideCatapultBar() {}
     void ShowAnnouncerWidget() {}
     void HideAnnouncerWidget() {}
-    void ShowAnnouncerText(const std::string& announcerName) { (void)announcerName; }
+    void ShowAnnouncerText(Game::FinalTargetsConfig::AnnouncerName announcerName) { (void)announcerName; }
 
 private:
     // A bonus level starts without the start button; a fight waits for it. Decided for each

@@ -1,13 +1,25 @@
 #include "game/flow/controllers/CustomLevelInfo.h"
 
 #include "game/fighters/Player.h"
+#include "game/final/FinalController.h"
 #include "game/fighters/movement/PersonConfig.h"
 #include "game/fighters/movement/PersonMovement.h"
 #include "game/flow/config/GameConfig.h"
 
 #include "framework/utils/CoroutineUtility.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace Game {
+
+FinalController* CustomLevelInfo::GetFinalController()
+{
+    if (!m_finalControllerLookedUp) {
+        m_finalController = GetComponentInChildren<FinalController>(true);
+        m_finalControllerLookedUp = true;
+    }
+    return m_finalController.Get();
+}
 
 void CustomLevelInfo::ShowLevelResult(bool isWin, float delay1, float delay2, Persons persons)
 {
