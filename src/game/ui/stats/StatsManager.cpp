@@ -101,8 +101,8 @@ void StatsManager::OnLoaded()
 void StatsManager::CheckVisiblePlayers()
 {
     if (m_personsControllers.empty()) return;
-    std::vector<IStats*> leftovers;
-    leftovers.reserve(m_visiblePlayersIStatsDictionary.size());
+    std::vector<IStats*>& leftovers = m_leftovers;
+    leftovers.clear();
     for (const auto& [stats, label] : m_visiblePlayersIStatsDictionary) leftovers.push_back(stats);
 
     for (IStats* stats : m_personsControllers) {

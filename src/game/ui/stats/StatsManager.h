@@ -70,6 +70,8 @@ private:
     // Kept in the order the labels were made, so removals run in a stable order.
     std::vector<LabelEntry> m_visiblePlayersIStatsDictionary;
     std::vector<IStats*> m_personsControllers;
+    // Labelled fighters not seen in this update; kept to spare an allocation each frame.
+    std::vector<IStats*> m_leftovers;
     engine::Ref<engine::Camera> m_uiCamera;
     engine::AssetHandle<engine::Template> m_uiStatsLoadHandler;
     engine::Connection m_loadCompleted;
