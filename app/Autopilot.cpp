@@ -8,6 +8,7 @@
 #include "game/flow/controllers/FightLevelInfo.h"
 #include "game/flow/data/GameDataModel.h"
 #include "game/ui/ButtonWidget.h"
+#include "game/ui/final/CatapultPowerBar.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/posing/DummyViewElement.h"
 #include "game/ui/weapons/WeaponSelectButton.h"
@@ -48,6 +49,9 @@ constexpr float MostReaction = 1.2f;
 // Handles dragged before each fight, and how far a drag goes, in screen heights.
 constexpr int MostDrags = 3;
 constexpr float DragReach = 0.12f;
+// How long the player watches the power gauge's needle before tapping it.
+constexpr float LeastAim = 0.5f;
+constexpr float MostAim = 3.0f;
 
 bool IsLive(const engine::Button& button)
 {
@@ -145,7 +149,8 @@ const Autopilot::HudWidgets* Autopilot::ShownHud()
     if (!hud) return nullptr;
     if (m_hud.panel.Get() != hud) {
         const engine::SceneObject& root = hud->GetSceneObject();
-        m_hud = {hud, root.GetComponentInChildren<Game::UI::WeaponsWidget>(true), root.GetComponentInChildren<Game::DummyView>(true), {}};
+        m_hud = {hud, root.GetComponentInChildren<Game::UI::WeaponsWidget>(true), root.GetComponentInChildren<Game::DummyView>(true),
+            root.GetComponentInChildren<Game::UI::CatapultPowerBar>(true), {}};
         for (ButtonWidget* button : root.GetComponentsInChildren<ButtonWidget>(true))
             if (!dynamic_cast<WeaponSelectButton*>(button)) m_hud.buttons.emplace_back(button);
     }
@@ -171,6 +176,9 @@ Autopilot::Sight Autopilot::LookAround()
         for (const auto& button : row->WeaponSelectButtons())
             if (button && IsLive(*button)) m_offers.push_back(button.Get());
     if (!m_offers.empty()) return Sight::Offers;
+    // The gauge takes a tap while its tap image is on.
+    if (const Game::UI::CatapultPowerBar* bar = hud->powerBar.Get(); bar && bar->EventTriggerImage() && bar->EventTriggerImage()->IsActiveAndEnabled())
+        return Sight::PowerBar;
 
     // Start and continue are never shown together.
     for (const auto& button : hud->buttons)
@@ -191,7 +199,9 @@ Autopilot::Sight Autopilot::LookAround()
 void Autopilot::OnSightChanged(Sight sight)
 {
     WaitAWhile(LeastReaction, MostReaction);
-    if (sight == Sight::Offers) {
+    if (sight == Sight::PowerBar) {
+        WaitAWhile(LeastAim, MostAim);
+    } else if (sight == Sight::Offers) {
         m_videoFailed = m_pickPending;
         TellOffers();
     } else if (sight == Sight::Posing) {
@@ -211,6 +221,7 @@ void Autopilot::Act(Sight sight)
         else TapHudButton("start");
         break;
     case Sight::Continue: TapHudButton("continue"); break;
+    case Sight::PowerBar: TapPowerBar(); break;
     case Sight::Nothing: break;
     }
 }
@@ -277,6 +288,12 @@ glm::vec2 Autopilot::ScreenPointOf(const Game::DummyViewElement& marker) const
 void Autopilot::TapHudButton(const char* name)
 {
     Tap(RectOf(m_hudButton ? m_hudButton->Button() : nullptr), fmt::format("tap {}", name));
+}
+
+void Autopilot::TapPowerBar()
+{
+    const Game::UI::CatapultPowerBar* bar = m_hud.powerBar.Get();
+    Tap(RectOf(bar ? bar->EventTriggerImage() : nullptr), "tap the power gauge");
 }
 
 void Autopilot::TapMenuStart()

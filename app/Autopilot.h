@@ -27,6 +27,7 @@ class DummyViewElement;
 } // namespace Game
 namespace Game::UI {
 class ButtonWidget;
+class CatapultPowerBar;
 class WeaponSelectButton;
 class WeaponsWidget;
 } // namespace Game::UI
@@ -38,8 +39,8 @@ namespace app {
 
 // Plays as a person would, with seeded choices and a moment's thought before each move: it
 // starts from the menu, picks one of the weapon-set offers (the video behind an offer plays out
-// as the ad networks answer), drags a few pose handles from their markers, taps start, and taps
-// continue after a won fight. It only taps and drags what is on the screen, through the finger
+// as the ad networks answer), drags a few pose handles from their markers, taps start, taps
+// continue after a won fight, and stops the catapult's power gauge at a moment of its choosing. It only taps and drags what is on the screen, through the finger
 // of ScreenTouch. Call Look once per frame.
 class Autopilot {
 public:
@@ -49,7 +50,7 @@ public:
 
 private:
     // What the screen offers to do now.
-    enum class Sight { Nothing, MenuStart, Offers, Posing, Continue };
+    enum class Sight { Nothing, MenuStart, Offers, Posing, Continue, PowerBar };
     // The widgets the autopilot looks at, found once for each instance of their panel.
     struct MenuWidgets {
         engine::Ref<Orvex::Core::UI::UIPanel> panel;
@@ -59,6 +60,7 @@ private:
         engine::Ref<Orvex::Core::UI::UIPanel> panel;
         engine::Ref<Game::UI::WeaponsWidget> row;
         engine::Ref<Game::DummyView> markers;
+        engine::Ref<Game::UI::CatapultPowerBar> powerBar;
         // Start and continue: the HUD's buttons besides the offers.
         std::vector<engine::Ref<Game::UI::ButtonWidget>> buttons;
     };
@@ -71,6 +73,7 @@ private:
     void PickOffer();
     void DragAHandle();
     void TapHudButton(const char* name);
+    void TapPowerBar();
     void TapMenuStart();
     void WaitAWhile(float least, float most);
     // Taps a widget that is on top, telling what the player does.

@@ -6,6 +6,7 @@
 #include "BootWatcher.h"
 #include "EventLog.h"
 #include "FightWatcher.h"
+#include "FinalWatcher.h"
 #include "LoopWatcher.h"
 #include "ModuleWatcher.h"
 #include "ServicesWatcher.h"
@@ -109,6 +110,7 @@ int PlayLevels(int levels, engine::Engine& engine, engine::DiContainer& containe
     Transcript& transcript)
 {
     FightWatcher fights(container, engine.Time(), transcript);
+    FinalWatcher finalStage(container, transcript);
     SessionWatcher session(container, transcript);
     Autopilot autopilot(container, engine, transcript);
     while (loop.LevelsPlayed() < levels || !loop.InMenu()) {
@@ -119,6 +121,7 @@ int PlayLevels(int levels, engine::Engine& engine, engine::DiContainer& containe
         engine.Step();
         services.Look();
         fights.Look();
+        finalStage.Look();
         autopilot.Look();
     }
     transcript.Line(fmt::format("{} {} played, {} won: stopping", loop.LevelsPlayed(), loop.LevelsPlayed() == 1 ? "level" : "levels", loop.LevelsWon()));

@@ -2,6 +2,7 @@
 
 #include "game/GameLoopTypes.h"
 #include "game/ui/weapons/WeaponChoiceTypes.h"
+#include "game/ui/zones/LevelZonesTypes.h"
 
 #include "framework/loading/CoreLoader.h"
 #include "framework/loading/CoreLoaderConfigs.h"
@@ -23,11 +24,13 @@
 #include "framework/ui/utils/UICurveLayoutGroup.h"
 
 #include "game/cameras/CameraTypes.h"
+#include "game/final/catapult/CatapultTypes.h"
 #include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
 #include "game/lighting/LightingTypes.h"
 #include "game/ui/stats/StatsTypes.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/final/FinalTypes.h"
 #include "game/flow/data/GameDataModel.h"
 
 #include "framework/helpers/DeviceChange.h"
@@ -236,11 +239,14 @@ void RegisterGameTypes()
     Game::RegisterGameFlowTypes();
     Game::RegisterFighterTypes();
     Game::RegisterCameraTypes();
+    Game::RegisterFinalTypes();
+    Game::RegisterCatapultTypes();
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
     Game::UI::RegisterStatsTypes();
     Game::RegisterLightingTypes();
+    Game::UI::RegisterLevelZonesTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }
 

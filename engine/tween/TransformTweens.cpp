@@ -95,16 +95,20 @@ private:
 
 class JumpAction final : public TransformAction {
 public:
-    JumpAction(Transform& transform, const glm::vec3& end, float height, int jumps)
+    JumpAction(Transform& transform, const glm::vec3& end, float height, int jumps, TweenSpace space)
         : TransformAction(transform)
         , m_end(end)
         , m_height(height)
         , m_jumps(std::max(1, jumps))
+        , m_space(space)
     {
     }
 
 private:
-    void StartOn(Transform& transform) override { m_start = transform.Position(); }
+    void StartOn(Transform& transform) override
+    {
+        m_start = m_space == TweenSpace::World ? transform.Position() : transform.LocalPosition();
+    }
 
     void ApplyTo(Transform& transform, float eased, int) override
     {
@@ -112,12 +116,17 @@ private:
         const float hops = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(m_jumps);
         const float hop = hops - std::floor(hops);
         const float lift = 4.0f * m_height * hop * (1.0f - hop);
-        transform.SetPosition(m_start + (m_end - m_start) * eased + glm::vec3(0.0f, lift, 0.0f));
+        const glm::vec3 position = m_start + (m_end - m_start) * eased + glm::vec3(0.0f, lift, 0.0f);
+        if (m_space == TweenSpace::World)
+            transform.SetPosition(position);
+        else
+            transform.SetLocalPosition(position);
     }
 
     glm::vec3 m_end;
     float m_height;
     int m_jumps;
+    TweenSpace m_space;
     glm::vec3 m_start{0.0f};
 };
 
@@ -318,7 +327,12 @@ Tween TransformTweens::Scale(Transform& transform, float end, float duration)
 
 Tween TransformTweens::Jump(Transform& transform, const glm::vec3& end, float height, int jumps, float duration)
 {
-    return Run<JumpAction>(transform, duration, end, height, jumps);
+    return Run<JumpAction>(transform, duration, end, height, jumps, TweenSpace::World);
+}
+
+Tween TransformTweens::LocalJump(Transform& transform, const glm::vec3& end, float height, int jumps, float duration)
+{
+    return Run<JumpAction>(transform, duration, end, height, jumps, TweenSpace::Local);
 }
 
 Tween TransformTweens::ShakeScale(Transform& transform, float duration, const glm::vec3& strength, int vibrato,

@@ -43,6 +43,8 @@ public:
 
     // Moves the world position to `end` in `jumps` hops of `height` along world up.
     static Tween Jump(Transform& transform, const glm::vec3& end, float height, int jumps, float duration);
+    // The same in the parent's space, hopping along the parent's up.
+    static Tween LocalJump(Transform& transform, const glm::vec3& end, float height, int jumps, float duration);
 
     // Shakes about the value at the start and comes back to it. `vibrato` is shakes per second,
     // `randomness` (0..180 degrees) how far each shake may turn from straight back, and with

@@ -17,6 +17,9 @@
 #include "game/ui/MenuPanel.h"
 #include "game/ui/TransactPanel.h"
 #include "game/ui/TriggerSchedule.h"
+#include "game/ui/final/AnnouncerWidget.h"
+#include "game/ui/final/CatapultPowerBar.h"
+#include "game/ui/final/CustomAnnouncerWidget.h"
 
 #include "modules/core/ui/DependedUiBase.h"
 #include "framework/ui/UIPanel.h"
@@ -78,6 +81,9 @@ void RegisterGameLoopTypes()
     components.Register<MenuPanel, Orvex::Core::UI::UIPanel>("Game.UI.MenuPanel", "Pinfray");
     components.Register<CustomMenuPanel, Orvex::Core::UI::UIPanel>("Game.UI.CustomMenuPanel", "Pinfray");
     components.Register<GamePanel, Orvex::Core::UI::UIPanel>("Game.UI.GamePanel", "Pinfray");
+    components.Register<AnnouncerWidget, engine::Behaviour>("Game.UI.AnnouncerWidget", "Pinfray");
+    components.Register<CustomAnnouncerWidget, engine::Behaviour>("Game.UI.CustomAnnouncerWidget", "Pinfray");
+    components.Register<CatapultPowerBar, engine::Behaviour>("Game.UI.CatapultPowerBar", "Pinfray");
     RegisterStateBehaviour<TriggerSchedule>("Game.UI.TriggerSchedule");
 }
 

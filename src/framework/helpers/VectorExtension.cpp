@@ -1,8 +1,8 @@
 #include "framework/helpers/VectorExtension.h"
 
-#include <fmt/format.h>
+#include "framework/helpers/ColorExtension.h"
 
-#include <cmath>
+#include <fmt/format.h>
 
 namespace Orvex::Core::Utils::VectorExtension {
 namespace {
@@ -15,15 +15,10 @@ std::string Components(const glm::vec<L, float>& v)
     return text;
 }
 
-int Channel(float value)
-{
-    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
 template <glm::length_t L>
 std::string Colored(const glm::vec<L, float>& v, const engine::Color& color, std::string_view name)
 {
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>[{} ({})]</color>", Channel(color.r), Channel(color.g), Channel(color.b), name, Components(v));
+    return fmt::format("<color=#{}>[{} ({})]</color>", ColorExtension::ToHexRGB(color), name, Components(v));
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include "game/cameras/silhouettes/DamagingObjectsSilhouetteBounds.h"
 #include "game/cameras/silhouettes/SilhouetteCamerasManager.h"
 #include "game/cameras/silhouettes/SilhouetteWidget.h"
+#include "game/cameras/states/CatapultAimCameraState.h"
 #include "game/cameras/states/EnemyPoseCameraState.h"
+#include "game/cameras/states/FinalTargetCameraState.h"
 #include "game/cameras/states/FinalLoseCameraState.h"
 #include "game/cameras/states/MenuCameraState.h"
+#include "game/cameras/states/FlyToFinalTargetCameraState.h"
 #include "game/cameras/states/ResultCameraState.h"
 #include "game/cameras/states/RunAnimationCameraState.h"
 #include "game/cameras/states/RunPoseCameraState.h"
@@ -47,6 +50,9 @@ void RegisterCameraTypes()
     components.Register<WeaponCollisionCameraState, BaseCameraState>("Game.WeaponCollisionCameraState", "Pinfray");
     components.Register<ResultCameraState, TargetGroupCameraState>("Game.ResultCameraState", "Pinfray");
     components.Register<FinalLoseCameraState, BaseCameraState>("Game.FinalLoseCameraState", "Pinfray");
+    components.Register<CatapultAimCameraState, BaseCameraState>("Game.CatapultAimCameraState", "Pinfray");
+    components.Register<FlyToFinalTargetCameraState, BaseCameraState>("Game.FlyToFinalTargetCameraState", "Pinfray");
+    components.Register<FinalTargetCameraState, BaseCameraState>("Game.FinalTargetCameraState", "Pinfray");
     if (auto& states = engine::StateBehaviourRegistry::Instance(); !states.Find("Game.LiveCameraState"))
         states.Register<LiveCameraState>("Game.LiveCameraState");
 

@@ -7,6 +7,8 @@
 #include "game/flow/data/GameDataModel.h"
 #include "game/flow/installers/FightSignals.h"
 #include "game/ui/ButtonWidget.h"
+#include "game/ui/final/CatapultPowerBar.h"
+#include "game/ui/final/CustomAnnouncerWidget.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/weapons/WeaponsWidget.h"
 
@@ -54,6 +56,8 @@ const engine::FieldTable<GamePanel>& GamePanel::Fields()
                                   .Add("m_startButton", &GamePanel::m_startButton)
                                   .Add("m_weaponsWidget", &GamePanel::m_weaponsWidget)
                                   .Add("m_continueButtonWidget", &GamePanel::m_continueButtonWidget)
+                                  .Add("m_catapultPowerBar", &GamePanel::m_catapultPowerBar)
+                                  .Add("m_customAnnouncerWidget", &GamePanel::m_customAnnouncerWidget)
                                   .Add("m_damagingObjectsSilhouetteWidget", &GamePanel::m_damagingObjectsSilhouetteWidget)
                                   .Add("m_enemySilhouetteWidgets", &GamePanel::m_enemySilhouetteWidgets);
     return table;
@@ -71,6 +75,7 @@ void GamePanel::Initialize(std::shared_ptr<Orvex::Core::UI::UIPanelData> data)
     UIPanel::Initialize(std::move(data));
     HideButton(m_startButton.Get());
     HideButton(m_continueButtonWidget.Get());
+    HideCatapultBar();
     if (auto* manager = UiManager()) manager->HidePanel(Game::UIPanels::CoinsPanel);
     m_isInitialized = true;
     m_decidedLevel = {};
@@ -85,6 +90,7 @@ void GamePanel::DeInitialize()
     m_decidedLevel = {};
     UnbindStartButton();
     HideMarkers();
+    HideCatapultBar();
     UIPanel::DeInitialize();
 }
 
@@ -137,6 +143,7 @@ void GamePanel::HidePanel(bool hideInstance)
 {
     UIPanel::HidePanel(hideInstance);
     HideMarkers();
+    HideCatapultBar();
     if (engine::SignalBus* bus = SignalBus()) bus->TryUnsubscribe(m_nearWall);
     m_nearWall = {};
     StopListeningToWeapons();
@@ -212,6 +219,31 @@ void GamePanel::HidePreviews(bool immediate)
     for (const auto& picture : m_enemySilhouetteWidgets)
         if (picture) picture->HideWidget(immediate);
     if (m_damagingObjectsSilhouetteWidget) m_damagingObjectsSilhouetteWidget->HideWidget(immediate);
+}
+
+void GamePanel::ShowCatapultBar()
+{
+    if (CatapultPowerBar* bar = m_catapultPowerBar.Get()) bar->ShowWidget({}, false);
+}
+
+void GamePanel::HideCatapultBar()
+{
+    if (CatapultPowerBar* bar = m_catapultPowerBar.Get()) bar->HideWidget(false);
+}
+
+void GamePanel::ShowAnnouncerWidget()
+{
+    if (CustomAnnouncerWidget* announcer = m_customAnnouncerWidget.Get()) announcer->ShowWidget({}, false);
+}
+
+void GamePanel::HideAnnouncerWidget()
+{
+    if (CustomAnnouncerWidget* announcer = m_customAnnouncerWidget.Get()) announcer->HideWidget(false);
+}
+
+void GamePanel::ShowAnnouncerText(Game::FinalTargetsConfig::AnnouncerName announcerName)
+{
+    if (CustomAnnouncerWidget* announcer = m_customAnnouncerWidget.Get()) announcer->ShowAnnouncerText(announcerName);
 }
 
 } // namespace Game::UI

@@ -29,6 +29,8 @@ class WeaponSetShopItemConfig;
 namespace Game::UI {
 
 class ButtonWidget;
+class CatapultPowerBar;
+class CustomAnnouncerWidget;
 class WeaponsWidget;
 
 // The HUD over every sub-level being played: the weapon-set row and the enemy previews, the
@@ -59,11 +61,11 @@ public:
     void ShowContinueButton();
     void HideContinueButton();
     // The final stage's power bar and announcer; without them these do nothing.
-    void ShowCatapultBar() {}
-    void HideCatapultBar() {}
-    void ShowAnnouncerWidget() {}
-    void HideAnnouncerWidget() {}
-    void ShowAnnouncerText(Game::FinalTargetsConfig::AnnouncerName announcerName) { (void)announcerName; }
+    void ShowCatapultBar();
+    void HideCatapultBar();
+    void ShowAnnouncerWidget();
+    void HideAnnouncerWidget();
+    void ShowAnnouncerText(Game::FinalTargetsConfig::AnnouncerName announcerName);
 
 private:
     // A bonus level starts without the start button; a fight waits for it. Decided for each
@@ -83,6 +85,8 @@ private:
     engine::Ref<ButtonWidget> m_startButton;
     engine::Ref<WeaponsWidget> m_weaponsWidget;
     engine::Ref<ButtonWidget> m_continueButtonWidget;
+    engine::Ref<CatapultPowerBar> m_catapultPowerBar;
+    engine::Ref<CustomAnnouncerWidget> m_customAnnouncerWidget;
     engine::Ref<SilhouetteWidget> m_damagingObjectsSilhouetteWidget;
     std::vector<engine::Ref<SilhouetteWidget>> m_enemySilhouetteWidgets;
 

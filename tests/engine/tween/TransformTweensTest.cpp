@@ -118,6 +118,18 @@ TEST_F(TransformTweensTest, JumpHopsToItsEnd)
     ExpectNear(object.Position(), {10, 0, 0});
 }
 
+TEST_F(TransformTweensTest, LocalJumpHopsInTheParentsSpace)
+{
+    parent.SetLocalScale(glm::vec3(2.0f));
+    object.SetLocalPosition({4, 0, 0});
+    TransformTweens::LocalJump(object, {0, 0, 0}, 1.0f, 1, 1.0f).SetEase(Ease::Linear);
+    engine.StepFrames(2);
+    ExpectNear(object.LocalPosition(), {2, 1, 0});
+    ExpectNear(object.Position(), {14, 2, 0});
+    engine.StepFrames(2);
+    ExpectNear(object.LocalPosition(), {0, 0, 0});
+}
+
 TEST_F(TransformTweensTest, PathRunsAtEvenSpeedThroughItsPoints)
 {
     // From (10, 0, 0): 3 along x, then 4 along y; 7 units in all.

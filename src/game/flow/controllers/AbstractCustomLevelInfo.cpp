@@ -196,6 +196,16 @@ void AbstractCustomLevelInfo::UnloadEnvironmentScene()
 
 void AbstractCustomLevelInfo::SetTimeScale(float endValue, float duration, engine::Ease ease, std::function<void()> eventComplete)
 {
+    StartTimeScaleTween(endValue, duration, std::move(eventComplete)).SetEase(ease);
+}
+
+void AbstractCustomLevelInfo::SetTimeScale(float endValue, float duration, const engine::AnimationCurve& curve, std::function<void()> eventComplete)
+{
+    StartTimeScaleTween(endValue, duration, std::move(eventComplete)).SetEase(curve);
+}
+
+engine::Tween& AbstractCustomLevelInfo::StartTimeScaleTween(float endValue, float duration, std::function<void()> eventComplete)
+{
     TryDisableTween();
     const float fixedDeltaTime = m_fixedDeltaTime;
     m_timeScaleTween = engine::Tweens::To<float>(
@@ -205,9 +215,9 @@ void AbstractCustomLevelInfo::SetTimeScale(float endValue, float duration, engin
             EngineTime().SetFixedStep(fixedDeltaTime * scale);
         },
         endValue, duration)
-                           .SetEase(ease)
                            .SetTarget(static_cast<const engine::Object*>(this));
     if (eventComplete) m_timeScaleTween.OnComplete(std::move(eventComplete));
+    return m_timeScaleTween;
 }
 
 void AbstractCustomLevelInfo::TryDisableTween()

@@ -91,6 +91,8 @@ public:
     // Tweens the time scale, and the physics step with it, so physics keeps its steps per game
     // second. A running one is killed first.
     void SetTimeScale(float endValue, float duration, engine::Ease ease, std::function<void()> eventComplete = {});
+    // The same, eased along an authored curve.
+    void SetTimeScale(float endValue, float duration, const engine::AnimationCurve& curve, std::function<void()> eventComplete = {});
     // Camera "result", then after `delayToShow` seconds the session's win flag and the report.
     void AcceptResult(bool isWin, float delayToShow);
     // The curtain opens or closes; `onComplete` runs 1.0 s later.
@@ -138,6 +140,7 @@ protected:
     engine::SignalBus& GetSignalBus() const { return *m_signalBus; }
     engine::DiContainer* GetDiContainer() const { return m_diContainer; }
     Orvex::GameCore::ILevelResult& LevelResult() const { return *m_levelResult; }
+    Orvex::GameCore::Main::DataModel& GetGameCoreDataModel() const { return *m_gameCoreDataModel; }
 
     engine::Ref<engine::Transform> m_playerSpawnPoint;
     engine::Ref<engine::Transform> m_playerEndPoint;
@@ -162,6 +165,8 @@ private:
     void OnEnvironmentSceneLoaded(engine::Scene& scene);
     void UnloadEnvironmentScene();
     void TryDisableTween();
+    // A new time-scale tween, the running one killed first; the caller sets its ease.
+    engine::Tween& StartTimeScaleTween(float endValue, float duration, std::function<void()> eventComplete);
     void SubscribeSignals();
     void UnsubscribeSignals();
     // Puts back the time scale and physics step found at initialise.

@@ -13,7 +13,7 @@ ImageSprites::ImageSprites()
 {
 }
 
-void ImageSprites::Show(engine::Image* image, const engine::AssetReference& sprite)
+void ImageSprites::Show(engine::Image* image, const engine::AssetReference& sprite, bool nativeSize)
 {
     if (!image) return;
     const std::uint64_t request = ++m_requests->next;
@@ -24,12 +24,14 @@ void ImageSprites::Show(engine::Image* image, const engine::AssetReference& spri
     }
     auto& store = engine::Engine::Current().Extension<engine::AssetStore>();
     const engine::AssetHandle<engine::Sprite> handle = store.Load<engine::Sprite>(sprite.Id());
-    handle.AddCompleted([weak = std::weak_ptr<Requests>(m_requests), target = engine::Ref<engine::Image>(image), request](
+    handle.AddCompleted([weak = std::weak_ptr<Requests>(m_requests), target = engine::Ref<engine::Image>(image), request, nativeSize](
                             const engine::AssetHandle<engine::Sprite>& loaded) {
         const auto requests = weak.lock();
         engine::Image* live = target.Get();
-        if (requests && live && requests->latest[live] == request && loaded.Result())
+        if (requests && live && requests->latest[live] == request && loaded.Result()) {
             live->SetSprite(std::make_shared<const engine::Sprite>(*loaded.Result()));
+            if (nativeSize) live->SetNativeSize();
+        }
         // The image keeps its own copy, so the asset need not stay loaded.
         engine::Engine::Current().Extension<engine::AssetStore>().Release(loaded);
     });

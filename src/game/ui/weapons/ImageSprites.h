@@ -19,8 +19,9 @@ class ImageSprites {
 public:
     ImageSprites();
 
-    // An invalid reference clears the image at once.
-    void Show(engine::Image* image, const engine::AssetReference& sprite);
+    // An invalid reference clears the image at once. With nativeSize the image takes the
+    // sprite's size once it is on.
+    void Show(engine::Image* image, const engine::AssetReference& sprite, bool nativeSize = false);
 
 private:
     struct Requests {

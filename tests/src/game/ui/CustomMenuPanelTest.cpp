@@ -21,8 +21,10 @@ protected:
         Write("animators/TransactPanel.json", ReadGameContent("animators/TransactPanel.json"));
         AddPanel(std::string(Game::UIPanels::TransactPanel), ReadGameContent("panels/TransactPanel.json"));
         AddPanel(std::string(Game::UIPanels::CoinsPanel), Orvex::Core::UI::testing::PanelTemplate("Coins", 20));
-        // The game's menu with a shop button, as the shop brings it.
+        // The game's menu with a shop button, as the shop brings it; the zone strip and the level
+        // label, tested on their own, are left out.
         auto menu = nlohmann::ordered_json::parse(ReadGameContent("panels/MenuPanel.json"));
+        std::erase_if(menu["children"].get_ref<nlohmann::ordered_json::array_t&>(), [](const nlohmann::ordered_json& child) { return child["name"] != "StartButton"; });
         menu["components"][2]["m_shopButtonWidget"] = {{"component", "MenuPanel/ShopButton"}};
         menu["children"].push_back({{"name", "ShopButton"},
             {"components", {{{"$type", "Engine.UI.Button, Engine"}}, {{"$type", "Engine.Animator, Engine"}, {"Controller", "UIPanel"}},

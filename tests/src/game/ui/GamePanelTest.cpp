@@ -2,11 +2,15 @@
 
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/silhouettes/SilhouetteWidget.h"
+#include "game/flow/StateManagerProxy.h"
 #include "game/flow/controllers/BonusLevelInfo.h"
+#include "game/flow/core/GameCoreConfig.h"
 #include "game/ui/ButtonWidget.h"
+#include "game/ui/final/CustomAnnouncerWidget.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/posing/DummyView.h"
 #include "game/ui/weapons/WeaponsWidget.h"
+#include "game/ui/zones/ZonesConfig.h"
 
 #include "framework/ui/CoreUIConfig.h"
 #include "framework/ui/Installer.h"
@@ -49,7 +53,13 @@ protected:
         Orvex::Core::UI::Installer::Install(models.container, std::move(ui), std::make_shared<Orvex::Core::UI::CoreUIConfig>());
         cameras = Load(GameCamerasId)->Instantiate(models.container);
         models.container.Bind<CamerasManager>().FromInstance(cameras->GetComponent<CamerasManager>());
+        // What the HUD's sub-level strip reads.
+        models.container.Bind<Orvex::GameCore::GameCoreConfig>().FromInstance(&coreConfig);
+        models.container.Bind<Orvex::GameCore::StateManagerProxy>().FromInstance(&hub);
+        models.container.Bind<UI::ZonesConfig>().FromInstance(&zones);
     }
+    // The HUD goes before the services above that it holds.
+    ~GamePanelTest() override { engine.Scenes().DestroyAll(); }
 
     engine::Template* Load(const std::string& key)
     {
@@ -121,6 +131,9 @@ protected:
     std::shared_ptr<engine::Template> hudTemplate;
     std::vector<engine::AssetHandle<engine::Template>> held;
     engine::SceneObject* cameras = nullptr;
+    Orvex::GameCore::GameCoreConfig coreConfig;
+    Orvex::GameCore::StateManagerProxy hub;
+    UI::ZonesConfig zones;
     GamePanel* panel = nullptr;
     int pushes = 0;
 };
@@ -276,6 +289,33 @@ TEST_F(GamePanelTest, WallsShowTheMarkersOnlyWhileTheHudIsShown)
     hud.HidePanel(true);
     bus->Fire("OnNearWall", true);
     EXPECT_FALSE(markers->IsShowed().Value());
+}
+
+TEST_F(GamePanelTest, ThePowerBarTakesATapOnlyWhileShownAndTheAnnouncerComesAndGoesWithTheFinalStage)
+{
+    std::vector<float> powers;
+    bus->DeclareSignal<float>("CatapultPower");
+    bus->Subscribe<float>("CatapultPower", [&](float ratio) { powers.push_back(ratio); });
+    GamePanel& hud = Open();
+    EXPECT_FALSE(Press("PowerBar/TapArea"));
+
+    hud.ShowCatapultBar();
+    Frames(20);
+    EXPECT_TRUE(Press("PowerBar/TapArea"));
+    ASSERT_EQ(powers.size(), 1u);
+    EXPECT_GT(powers[0], 0.0f);
+    EXPECT_LT(powers[0], 1.0f);
+    hud.HideCatapultBar();
+    hud.ShowCatapultBar();
+    hud.HideCatapultBar();
+    EXPECT_FALSE(Press("PowerBar/TapArea"));
+    EXPECT_EQ(powers.size(), 1u);
+
+    const auto& announcer = *Part("Announcer").GetComponent<UI::CustomAnnouncerWidget>();
+    hud.ShowAnnouncerWidget();
+    EXPECT_TRUE(announcer.IsShowed().Value());
+    hud.HideAnnouncerWidget();
+    EXPECT_FALSE(announcer.IsShowed().Value());
 }
 
 } // namespace

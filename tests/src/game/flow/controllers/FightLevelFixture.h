@@ -50,6 +50,8 @@ public:
         m_enemyPlatform = enemy;
     }
     engine::Transform* PlayerEndPoint() const { return m_playerEndPoint.Get(); }
+    // The defeat panel's restart offer, taken.
+    void RestartFinal() { OnRestartFinal(); }
     engine::Transform* EnemyEndPoint() const { return m_enemyEndPoint.Get(); }
 
 protected:
