@@ -27,6 +27,8 @@
 #include "game/final/catapult/CatapultTypes.h"
 #include "game/ui/posing/PosingUiTypes.h"
 #include "game/fighters/FighterTypes.h"
+#include "game/lighting/LightingTypes.h"
+#include "game/ui/stats/StatsTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/final/FinalTypes.h"
 #include "game/flow/data/GameDataModel.h"
@@ -242,6 +244,8 @@ void RegisterGameTypes()
     Game::RegisterPosingUiTypes();
     RegisterGameLoopTypes();
     Game::UI::RegisterWeaponChoiceTypes();
+    Game::UI::RegisterStatsTypes();
+    Game::RegisterLightingTypes();
     Game::UI::RegisterLevelZonesTypes();
     Orvex::TechArt::Tools::RegisterToolTypes();
 }

@@ -13,7 +13,7 @@
 #include "game/flow/controllers/FightLevelInfo.h"
 #include "game/flow/data/GameDataModel.h"
 #include "game/flow/installers/FightSignals.h"
-#include "game/ui/StatsManager.h"
+#include "game/ui/stats/StatsManager.h"
 
 #include "framework/assets/AssetReferenceExtension.h"
 
