@@ -56,11 +56,11 @@ public:
 
     // Opens the weapon-set row and the previews of the enemies the level set up.
     void ShowWeaponsWidget();
-    // Kept for the enemy-pose phase; the HUD shows no stats.
+    // Kept for the enemy-pose phase; nothing feeds the HUD's stats overlay yet.
     void SetupStats() {}
     void ShowContinueButton();
     void HideContinueButton();
-    // The final stage's power bar and announcer; without them these do nothing.
+    // The final stage's power bar and announcer; a template without them ignores these.
     void ShowCatapultBar();
     void HideCatapultBar();
     void ShowAnnouncerWidget();
