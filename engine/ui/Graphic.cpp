@@ -9,7 +9,7 @@ namespace engine {
 
 const FieldTable<Graphic>& Graphic::Fields()
 {
-    static const auto table = FieldTable<Graphic>{}.Add("m_Color", &Graphic::m_color);
+    static const auto table = FieldTable<Graphic>{}.Add("m_Color", &Graphic::m_color).Add("m_RaycastTarget", &Graphic::m_raycastTarget);
     return table;
 }
 

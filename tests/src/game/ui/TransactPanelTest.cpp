@@ -69,6 +69,9 @@ TEST_F(TransactPanelTest, AClosedCurtainStopsTouchesAndAnOpenOneLetsThemThrough)
         const engine::Graphic* hit = engine::GraphicRaycaster::Raycast(middle);
         return hit && hit->GetComponentInParent<TransactPanel>() == curtain;
     };
+    // Shown open before anything moved it: the menu under it must take taps.
+    engine.Step();
+    EXPECT_FALSE(covered());
     manager->UpdatePanel(Game::UIPanels::TransactPanel, std::make_shared<TransactData>(false));
     engine.Step();
     EXPECT_TRUE(covered());
