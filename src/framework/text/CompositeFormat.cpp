@@ -38,6 +38,13 @@ std::optional<std::string> Placeholder(std::string_view inside, std::span<const 
     return Patterned(arguments[position], inside.substr(colon + 1));
 }
 
+// Shown as written, so a designer's typo stays readable on screen.
+std::string Malformed(std::string_view text)
+{
+    engine::Log::Error("Input string was not in a correct format: '{}'", text);
+    return std::string(text);
+}
+
 } // namespace
 
 std::string Format(std::string_view text, std::span<const Argument> arguments)
@@ -52,10 +59,7 @@ std::string Format(std::string_view text, std::span<const Argument> arguments)
             ++i;
             continue;
         }
-        if (c == '}') {
-            engine::Log::Error("Input string was not in a correct format: '{}'", text);
-            return std::string(text);
-        }
+        if (c == '}') return Malformed(text);
         if (c != '{') {
             result += c;
             continue;
@@ -63,10 +67,7 @@ std::string Format(std::string_view text, std::span<const Argument> arguments)
         const std::size_t close = text.find('}', i);
         const std::optional<std::string> value =
             close == std::string_view::npos ? std::nullopt : Placeholder(text.substr(i + 1, close - i - 1), arguments);
-        if (!value) {
-            engine::Log::Error("Input string was not in a correct format: '{}'", text);
-            return std::string(text);
-        }
+        if (!value) return Malformed(text);
         result += *value;
         i = close;
     }
